@@ -1,0 +1,69 @@
+// Headless game: boots the engine without a window, runs frames at a fixed delta and quits through
+// the regular quit sequence (data blocks save) after --frames N, or on SIGINT / SIGTERM.
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/app/RunOptions.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/time/Time.h"
+
+namespace {
+
+volatile std::sig_atomic_t s_stopSignal = 0;
+
+void OnStopSignal(int) { s_stopSignal = 1; }
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const Engine::RunOptionsResult parsed = Engine::ParseRunOptions(arguments);
+    if (!parsed.Error.empty()) {
+        std::fprintf(stderr, "%s: %s\n%s", argv[0], parsed.Error.c_str(), Engine::RunOptionsUsage(argv[0]).c_str());
+        return 2;
+    }
+    const Engine::RunOptions& options = parsed.Options;
+    if (options.ShowHelp) {
+        std::printf("%s", Engine::RunOptionsUsage(argv[0]).c_str());
+        return 0;
+    }
+    if (options.DataDirectory) {
+        Engine::Application::SetPersistentDataPath(*options.DataDirectory);
+    }
+    if (options.ContentDirectory) {
+        Engine::Application::SetDataPath(*options.ContentDirectory);
+    }
+    if (options.Seed) {
+        Engine::Time::SetDeterministicClock(true);
+    }
+
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+
+    constexpr float kFrameTime = 1.0f / 60.0f;
+    int framesRun = 0;
+    {
+        Engine::World world;
+        world.Boot();
+        // With a frame budget the run is as fast as it can go; without one it keeps real time.
+        auto nextFrame = std::chrono::steady_clock::now();
+        while (!s_stopSignal && !Engine::Application::IsQuitRequested() &&
+               (!options.Frames || framesRun < *options.Frames)) {
+            world.Step(kFrameTime);
+            ++framesRun;
+            if (!options.Frames) {
+                nextFrame += std::chrono::microseconds(16667);
+                std::this_thread::sleep_until(nextFrame);
+            }
+        }
+        world.Quit();
+    }
+    Engine::Log::Message("headless run ended after " + std::to_string(framesRun) + " frames");
+    return 0;
+}
