@@ -1,6 +1,8 @@
 // Hub dispatch against a plain loop of virtual calls over the same objects.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include <memory>
 #include <vector>
 
@@ -52,5 +54,28 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PlainVirtualLoop)->Arg(10000);
+
+// Both loops in one run, alternating, so the printed ratio compares like with like.
+void BM_HubDispatchRatio(benchmark::State& state) {
+    HubScene scene(static_cast<int>(state.range(0)));
+    auto& frame = VxFramework::ScriptCallback::Instance()->EventFrame;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration hub{};
+    Clock::duration plain{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        frame.Raise();
+        const auto middle = Clock::now();
+        for (CountingScript* script : scene.Scripts) {
+            script->TickDirect();
+        }
+        const auto end = Clock::now();
+        hub += middle - start;
+        plain += end - middle;
+    }
+    state.counters["hub_over_plain"] =
+        std::chrono::duration<double>(hub).count() / std::chrono::duration<double>(plain).count();
+}
+BENCHMARK(BM_HubDispatchRatio)->Arg(10000);
 
 } // namespace

@@ -1,24 +1,11 @@
 #include "engine/core/ObjectRegistry.h"
 
-#include <cassert>
 
 namespace Engine {
 
-std::vector<ObjectRegistry::Slot>& ObjectRegistry::Slots() {
-    static std::vector<Slot> slots(1); // slot 0 is never used, so id 0 stays "none"
-    return slots;
-}
-
-std::vector<std::uint32_t>& ObjectRegistry::FreeList() {
-    static std::vector<std::uint32_t> freeList;
-    return freeList;
-}
-
-static std::size_t s_liveCount = 0;
-
 ObjectId ObjectRegistry::Register(Object* object) {
-    auto& slots = Slots();
-    auto& freeList = FreeList();
+    auto& slots = Detail::s_objectSlots;
+    auto& freeList = s_freeList;
     std::uint32_t index;
     if (!freeList.empty()) {
         index = freeList.back();
@@ -33,17 +20,6 @@ ObjectId ObjectRegistry::Register(Object* object) {
     slot.State = SlotState::Alive;
     ++s_liveCount;
     return (static_cast<ObjectId>(slot.Generation) << 32) | index;
-}
-
-const ObjectRegistry::Slot* ObjectRegistry::Lookup(ObjectId id) {
-    const auto& slots = Slots();
-    const std::uint32_t index = static_cast<std::uint32_t>(id & 0xffffffffu);
-    const std::uint32_t generation = static_cast<std::uint32_t>(id >> 32);
-    if (index == 0 || index >= slots.size()) {
-        return nullptr;
-    }
-    const Slot& slot = slots[index];
-    return slot.Generation == generation ? &slot : nullptr;
 }
 
 void ObjectRegistry::MarkDestroyed(ObjectId id) {
@@ -64,17 +40,8 @@ void ObjectRegistry::Release(ObjectId id) {
     }
     slot->State = SlotState::Free;
     slot->Pointer = nullptr;
-    FreeList().push_back(static_cast<std::uint32_t>(id & 0xffffffffu));
-}
-
-bool ObjectRegistry::IsAlive(ObjectId id) {
-    const Slot* slot = Lookup(id);
-    return slot != nullptr && slot->State == SlotState::Alive;
-}
-
-bool ObjectRegistry::IsAllocated(ObjectId id) {
-    const Slot* slot = Lookup(id);
-    return slot != nullptr && slot->State != SlotState::Free;
+    ++s_freeEpoch;
+    s_freeList.push_back(static_cast<std::uint32_t>(id & 0xffffffffu));
 }
 
 Object* ObjectRegistry::Find(ObjectId id) {

@@ -30,9 +30,8 @@ public:
         Delegate d;
         d._target = target;
         d._key = &Detail::s_methodTag<Method>;
-        d._thunk = [](const Delegate& self, Args... args) {
-            (static_cast<T*>(self._target)->*Method)(std::forward<Args>(args)...);
-        };
+        d._invokeTarget = target;
+        d._thunk = [](void* self, Args... args) { (static_cast<T*>(self)->*Method)(std::forward<Args>(args)...); };
         if constexpr (std::is_base_of_v<Object, T>) {
             d._owner = target->GetId();
         } else if constexpr (std::is_polymorphic_v<T>) {
@@ -52,11 +51,12 @@ public:
         d._target = const_cast<Object*>(owner);
         d._key = identity;
         d._owner = owner != nullptr ? owner->GetId() : 0;
-        d._thunk = [](const Delegate& self, Args... args) { (*self._callable)(std::forward<Args>(args)...); };
+        d._invokeTarget = d._callable.get();
+        d._thunk = [](void* self, Args... args) { (*static_cast<Function*>(self))(std::forward<Args>(args)...); };
         return d;
     }
 
-    void operator()(Args... args) const { _thunk(*this, std::forward<Args>(args)...); }
+    void operator()(Args... args) const { _thunk(_invokeTarget, std::forward<Args>(args)...); }
 
     // True once the owning engine object's memory is gone.
     bool IsOwnerFreed() const { return _owner != 0 && !ObjectRegistry::IsAllocated(_owner); }
@@ -65,11 +65,17 @@ public:
         return a._key != nullptr && a._key == b._key && a._target == b._target;
     }
 
+    // The pieces a raise needs, kept apart from the identity so event lists stay compact.
+    using Thunk = void (*)(void*, Args...);
+    void* GetInvokeTarget() const { return _invokeTarget; }
+    Thunk GetThunk() const { return _thunk; }
+    ObjectId GetOwner() const { return _owner; }
+
 private:
     Delegate() = default;
-    using Thunk = void (*)(const Delegate&, Args...);
 
     void* _target = nullptr;
+    void* _invokeTarget = nullptr;
     const void* _key = nullptr;
     ObjectId _owner = 0;
     Thunk _thunk = nullptr;
