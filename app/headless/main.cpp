@@ -11,6 +11,7 @@
 #include "engine/app/RunOptions.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/random/Random.h"
 #include "engine/time/Time.h"
 
 namespace {
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
         Engine::Application::SetDataPath(*options.ContentDirectory);
     }
     if (options.Seed) {
+        Engine::Random::SetDeterministic(*options.Seed);
         Engine::Time::SetDeterministicClock(true);
     }
 
