@@ -3,10 +3,12 @@
 // from templates and inspection; component types list their fields once, in VisitFields, with
 // VisitField(visitor, "_name", _field). Loading keeps a field's current value when the source lacks
 // it; a value of the wrong kind is a content error (logged with the file and the field path).
+// The JSON visitors (JsonFieldReader, JsonFieldWriter) implement it; content/README.md has the format.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -14,8 +16,10 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/content/Variant.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Handle.h"
+#include "engine/log/Log.h"
 
 namespace Engine {
 
@@ -27,6 +31,8 @@ public:
     virtual Object* Get() const = 0;
     // False when the object is not of the field's type (the field is left unchanged).
     virtual bool Set(Object* object) = 0;
+    // The field's target type, for content messages.
+    virtual std::string TargetTypeName() const { return "the field's type"; }
 };
 
 class FieldVisitor {
@@ -51,6 +57,18 @@ public:
     virtual void EnumField(std::string_view name, std::int64_t& value, const EnumInfo& info) = 0;
     // A reference to an object or component, inside the same file or hierarchy, or to an asset.
     virtual void Reference(std::string_view name, ReferenceSlot& slot) = 0;
+    // A designer constant whose kind the content chooses (none, bool, int, float, string, reference).
+    // Visitors without a use for them (inspection fakes) may leave the default, which skips it.
+    virtual void Field(std::string_view name, Variant& value) {
+        (void)name;
+        (void)value;
+    }
+    // A content error found by a type's own checks on the field name of the current record: loading
+    // visitors report it with the file and the field path; the others ignore it.
+    virtual void ReportError(std::string_view name, std::string_view message) {
+        (void)name;
+        (void)message;
+    }
 
     // A nested record. Returns false when loading and the source has none (keep the defaults); when
     // true, visit its fields and call EndObject.
@@ -75,7 +93,8 @@ struct FieldTraits<T, std::enable_if_t<std::is_same_v<T, bool> || std::is_same_v
                                        std::is_same_v<T, double> || std::is_same_v<T, std::string> ||
                                        std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> ||
                                        std::is_same_v<T, glm::vec4> || std::is_same_v<T, glm::quat> ||
-                                       std::is_same_v<T, glm::ivec2> || std::is_same_v<T, glm::ivec3>>> {
+                                       std::is_same_v<T, glm::ivec2> || std::is_same_v<T, glm::ivec3> ||
+                                       std::is_same_v<T, Variant>>> {
     static void Visit(FieldVisitor& visitor, std::string_view name, T& value) { visitor.Field(name, value); }
 };
 
@@ -142,6 +161,13 @@ public:
         }
         _handle = Handle<T>(typed);
         return true;
+    }
+    std::string TargetTypeName() const override {
+        if constexpr (requires { T::StaticType(); }) {
+            return T::StaticType().FullName;
+        } else {
+            return DemangledTypeName(typeid(T));
+        }
     }
 
 private:

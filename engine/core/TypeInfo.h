@@ -1,8 +1,9 @@
 #pragma once
 // Run-time type facts of engine object types: a short name ("MapSos") and a full name
-// ("Game.MapSos") registered once per type, the base type for is-a tests, and a factory for
-// component types that content files may name. Types register with ENGINE_OBJECT_TYPE in their class
-// body; a layer lists its content-creatable types in one registration function called at boot.
+// ("Game.MapSos") registered once per type, the base type for is-a tests, and factories for the
+// component and asset types that content files may name. Types register with ENGINE_OBJECT_TYPE in
+// their class body; a layer lists its content-creatable types in one registration function called at
+// boot.
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 namespace Engine {
 
+class Asset;
 class Component;
 class Object;
 
@@ -21,6 +23,8 @@ struct TypeInfo {
     const TypeInfo* Base = nullptr;
     // Null for abstract types and types content cannot create.
     std::function<std::unique_ptr<Component>()> Create;
+    // For concrete asset types (derived from Asset, default-constructible): the loader's factory.
+    std::function<std::unique_ptr<Object>()> CreateObject;
 
     bool IsA(const TypeInfo& other) const {
         for (const TypeInfo* type = this; type != nullptr; type = type->Base) {
@@ -42,6 +46,10 @@ struct TypeInfo {
         if constexpr (std::is_base_of_v<Component, T> && !std::is_abstract_v<T> &&
                       std::is_default_constructible_v<T>) {
             info.Create = [] { return std::unique_ptr<Component>(new T()); };
+        }
+        if constexpr (std::is_base_of_v<Asset, T> && !std::is_abstract_v<T> &&
+                      std::is_default_constructible_v<T>) {
+            info.CreateObject = [] { return std::unique_ptr<Object>(new T()); };
         }
         return info;
     }

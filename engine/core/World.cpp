@@ -119,7 +119,10 @@ SceneObject& World::CreateBatch(const std::function<SceneObject&(World&)>& build
         throw;
     }
     --_batchDepth;
-    if (_batchDepth == 0) {
+    if (_batchDepth > 0) {
+        // The outermost batch (or scene switch) runs the callbacks, also for roots built elsewhere.
+        _nestedBatchRoots.push_back(root);
+    } else {
         RunCreationBatch(*root);
     }
     return *root;
@@ -223,8 +226,19 @@ void World::CollectPreOrder(SceneObject& object, std::vector<SceneObject*>& out)
 }
 
 void World::RunCreationBatch(SceneObject& root) {
+    std::vector<SceneObject*> roots{&root};
+    RunCreationBatch(roots);
+}
+
+void World::RunCreationBatch(std::vector<SceneObject*> roots) {
+    roots.insert(roots.end(), _nestedBatchRoots.begin(), _nestedBatchRoots.end());
+    _nestedBatchRoots.clear();
     std::vector<SceneObject*> objects;
-    CollectPreOrder(root, objects);
+    for (SceneObject* root : roots) {
+        if (!root->_destroyed) {
+            CollectPreOrder(*root, objects);
+        }
+    }
     std::vector<Component*> components;
     for (SceneObject* object : objects) {
         if (!object->_activeInHierarchy) {
@@ -536,19 +550,7 @@ void World::SwitchScene(int buildIndex) {
         }
     });
     --_batchDepth;
-    std::vector<SceneObject*> objects;
-    for (SceneObject* root : std::vector<SceneObject*>(next._roots)) {
-        CollectPreOrder(*root, objects);
-    }
-    std::vector<Component*> components;
-    for (SceneObject* object : objects) {
-        if (object->_activeInHierarchy) {
-            for (const auto& component : object->_components) {
-                components.push_back(component.get());
-            }
-        }
-    }
-    ActivateComponents(components);
+    RunCreationBatch(std::vector<SceneObject*>(next._roots));
     const SceneHandle currentHandle = next.GetHandle();
     Guarded("active scene changed", [&] { EventActiveSceneChanged.Raise(previousHandle, currentHandle); });
 }
@@ -605,15 +607,15 @@ void World::Boot() {
 
 std::uint64_t World::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
     const std::uint64_t id = _nextHookId++;
-    _phaseHooks[static_cast<int>(phase)].push_back(PhaseHook{id, std::move(hook)});
+    _phaseHooks[static_cast<int>(phase)].push_back(std::make_unique<PhaseHook>(PhaseHook{id, std::move(hook)}));
     return id;
 }
 
 void World::RemovePhaseHook(std::uint64_t id) {
     for (auto& hooks : _phaseHooks) {
         for (auto& hook : hooks) {
-            if (hook.Id == id) {
-                hook.Hook = nullptr;
+            if (hook->Id == id) {
+                hook->Removed = true;
             }
         }
     }
@@ -622,12 +624,17 @@ void World::RemovePhaseHook(std::uint64_t id) {
 void World::RunPhase(FramePhase phase) {
     auto& hooks = _phaseHooks[static_cast<int>(phase)];
     const std::size_t count = hooks.size();
+    ++_phaseDepth;
     for (std::size_t i = 0; i < count; ++i) {
-        if (hooks[i].Hook) {
-            Guarded("frame hook", hooks[i].Hook);
+        PhaseHook* hook = hooks[i].get();
+        if (!hook->Removed) {
+            Guarded("frame hook", hook->Hook);
         }
     }
-    std::erase_if(hooks, [](const PhaseHook& hook) { return !hook.Hook; });
+    --_phaseDepth;
+    if (_phaseDepth == 0) {
+        std::erase_if(hooks, [](const std::unique_ptr<PhaseHook>& hook) { return hook->Removed; });
+    }
 }
 
 void World::FlushBegin() {

@@ -186,6 +186,9 @@ private:
     void RefreshActiveInHierarchy(SceneObject& object, bool parentActive, std::vector<Component*>& activated,
                                   std::vector<Component*>& deactivated);
     void RunCreationBatch(SceneObject& root);
+    // Creation callbacks for the roots and for every root of a nested batch built meanwhile; each
+    // component runs them once, whichever list reaches it.
+    void RunCreationBatch(std::vector<SceneObject*> roots);
     void FlushBegin();
     void RunFixedStep();
     void RunReceivers(unsigned mask);
@@ -228,12 +231,16 @@ private:
     std::vector<std::unique_ptr<Component>> _freeComponents;
     std::uint64_t _nextSequence = 1;
     int _batchDepth = 0;
+    std::vector<SceneObject*> _nestedBatchRoots;
 
+    // Boxed, so a hook that adds or removes hooks while it runs never moves or frees itself.
     struct PhaseHook {
         std::uint64_t Id;
         std::function<void()> Hook;
+        bool Removed = false;
     };
-    std::vector<PhaseHook> _phaseHooks[static_cast<int>(FramePhase::Count)];
+    std::vector<std::unique_ptr<PhaseHook>> _phaseHooks[static_cast<int>(FramePhase::Count)];
+    int _phaseDepth = 0;
     std::uint64_t _nextHookId = 1;
     std::vector<std::function<void()>> _loadHooks[2];
 

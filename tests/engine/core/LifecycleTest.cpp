@@ -103,6 +103,22 @@ TEST_F(LifecycleTest, CreationBatchConstructsAllBeforeCallbacksInExecutionThenHi
     EXPECT_EQ(CallsWith("Begin"), (std::vector<std::string>{"singleton.Begin", "root.Begin", "child.Begin"}));
 }
 
+TEST_F(LifecycleTest, NestedBatchBuiltOutsideTheOuterRootStillGetsItsCallbacksWithTheOuterBatch) {
+    GetWorld().CreateBatch([](World& world) -> SceneObject& {
+        SceneObject& outer = world.CreateObject("Outer");
+        outer.AddComponent<LabelledRecorder>("outer", 0);
+        world.CreateBatch([](World& inner) -> SceneObject& {
+            SceneObject& elsewhere = inner.CreateObject("Elsewhere");
+            elsewhere.AddComponent<LabelledRecorder>("inner", 0);
+            return elsewhere;
+        });
+        EXPECT_TRUE(s_recorder->Calls().empty()) << "nothing runs before the outer batch ends";
+        return outer;
+    });
+    EXPECT_EQ(_calls.Calls(),
+              (std::vector<std::string>{"outer.Created", "outer.Activate", "inner.Created", "inner.Activate"}));
+}
+
 TEST_F(LifecycleTest, ActivationChangesRunSynchronouslyParentsFirst) {
     SceneObject& root = GetWorld().CreateObject("Root");
     SceneObject& child = GetWorld().CreateObject("Child", &root.GetTransform());

@@ -1,0 +1,14 @@
+#include "engine/content/EngineTypes.h"
+
+#include "engine/content/TemplateAsset.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
+
+namespace Engine {
+
+void RegisterEngineTypes() {
+    TypeRegistry::Register(Transform::StaticType());
+    TypeRegistry::Register(TemplateAsset::StaticType());
+}
+
+} // namespace Engine
