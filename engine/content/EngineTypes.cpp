@@ -1,3 +1,5 @@
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/EngineTypes.h"
 
 #include "engine/content/TemplateAsset.h"
@@ -8,6 +10,8 @@ namespace Engine {
 
 void RegisterEngineTypes() {
     TypeRegistry::Register(Transform::StaticType());
+    TypeRegistry::Register(AudioSource::StaticType());
+    TypeRegistry::Register(AudioListener::StaticType());
     TypeRegistry::Register(TemplateAsset::StaticType());
 }
 

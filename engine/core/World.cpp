@@ -763,6 +763,7 @@ void World::StepFrames(int count, float unscaledDeltaTime) {
 }
 
 void World::RaisePause(bool paused) {
+    Guarded("application pause", [&] { EventApplicationPause.Raise(paused); });
     const std::vector<Component*> components = _components;
     for (Component* component : components) {
         if (component->_created && !component->_destroyed) {

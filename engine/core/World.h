@@ -153,8 +153,10 @@ public:
     void StepFrames(int count, float unscaledDeltaTime = 1.0f / 60.0f);
     bool IsInFrame() const { return _inFrame; }
 
-    // Application notifications, normally raised by the front end (or a test).
+    // Application notifications, normally raised by the front end (or a test). Engine services hear
+    // the pause through EventApplicationPause, raised before the components' callbacks.
     void RaisePause(bool paused);
+    Event<bool> EventApplicationPause;
     void RaiseFocus(bool focused);
     // The quit sequence: every live component's OnAppQuit in execution order, then teardown of every
     // object. The world is empty afterwards.
