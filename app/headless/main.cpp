@@ -9,6 +9,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/RunOptions.h"
+#include "engine/content/ContentScenes.h"
+#include "engine/content/EngineTypes.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
@@ -52,6 +54,8 @@ int main(int argc, char** argv) {
     int framesRun = 0;
     {
         Engine::World world;
+        Engine::RegisterEngineTypes();
+        Engine::ContentScenes::Install(world);
         world.Boot();
         // With a frame budget the run is as fast as it can go; without one it keeps real time.
         auto nextFrame = std::chrono::steady_clock::now();
