@@ -225,7 +225,14 @@ TEST_F(LifecycleTest, ImmediateDestructionReadsDestroyedAtOnceButKeepsMemoryForR
     Recorder& second = Add(b, "b");
     Event<> event;
     int secondCalls = 0;
-    event.Add(Delegate<>::From([&] { GetWorld().DestroyImmediate(b); }, nullptr, &first));
+    Handle<SceneObject> bHandle(b);
+    event.Add(Delegate<>::From(
+        [&] {
+            if (bHandle) {
+                GetWorld().DestroyImmediate(*bHandle);
+            }
+        },
+        nullptr, &first));
     event.Add(Delegate<>::From([&] { ++secondCalls; }, nullptr, &second));
     Handle<Recorder> secondHandle(second);
 
