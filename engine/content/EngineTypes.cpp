@@ -1,7 +1,21 @@
-#include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/content/EngineTypes.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera_rig/CameraBrain.h"
+#include "engine/camera_rig/ImpulseListener.h"
+#include "engine/camera_rig/ImpulseSource.h"
+#include "engine/camera_rig/VirtualCamera.h"
+#include "engine/input/InputActionAsset.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OutlineHighlight.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinRenderer.h"
 #include "engine/content/TemplateAsset.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
@@ -13,6 +27,20 @@ void RegisterEngineTypes() {
     TypeRegistry::Register(AudioSource::StaticType());
     TypeRegistry::Register(AudioListener::StaticType());
     TypeRegistry::Register(TemplateAsset::StaticType());
+    TypeRegistry::Register(Camera::StaticType());
+    TypeRegistry::Register(Animator::StaticType());
+    TypeRegistry::Register(AnimatorController::StaticType());
+    TypeRegistry::Register(Mesh::StaticType());
+    TypeRegistry::Register(MeshRenderer::StaticType());
+    TypeRegistry::Register(SkinRenderer::StaticType());
+    TypeRegistry::Register(LineRenderer::StaticType());
+    TypeRegistry::Register(OutlineHighlight::StaticType());
+    TypeRegistry::Register(ParticleSystem::StaticType());
+    TypeRegistry::Register(InputActionAsset::StaticType());
+    TypeRegistry::Register(VirtualCamera::StaticType());
+    TypeRegistry::Register(CameraBrain::StaticType());
+    TypeRegistry::Register(ImpulseSource::StaticType());
+    TypeRegistry::Register(ImpulseListener::StaticType());
 }
 
 } // namespace Engine

@@ -749,6 +749,7 @@ void World::Step(float unscaledDeltaTime) {
     FlushBegin();
     RunReceivers(Component::LateFrameCallback);
     RunPhase(FramePhase::LateTweens);
+    RunPhase(FramePhase::LateCamera);
     RunPhase(FramePhase::LateAudio);
 
     ProcessDestroyQueue();

@@ -12,7 +12,8 @@
 //  5. Begin flush; TaskUpdate hooks (continuations of waits).
 //  6. Components' OnFrame (the hub relays EventFrame from there); FrameTweens, FrameNavigation and
 //     FrameAnimation hooks.
-//  7. Begin flush; components' OnLateFrame; LateTweens and LateAudio hooks.
+//  7. Begin flush; components' OnLateFrame; LateTweens, LateCamera (cameras see the frame's final
+//     placements) and LateAudio (the listener sees the final camera) hooks.
 //  8. Deferred destruction (deactivation, then destruction callbacks), then the memory of every
 //     object destroyed this frame is freed.
 // A begin flush calls OnBegin, in execution order then creation order, for the components queued
@@ -46,6 +47,7 @@ enum class FramePhase {
     FrameNavigation,
     FrameAnimation,
     LateTweens,
+    LateCamera,
     LateAudio,
     Count
 };

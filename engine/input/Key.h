@@ -1,0 +1,77 @@
+#pragma once
+// Keyboard keys a front end reports, and the control name each has on the "<Keyboard>" device
+// ("<Keyboard>/space", "<Keyboard>/w", "<Keyboard>/upArrow", "<Keyboard>/1", "<Keyboard>/f1").
+#include <string_view>
+
+namespace Engine {
+
+enum class Key {
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    Space,
+    Enter,
+    Escape,
+    Tab,
+    Backspace,
+    LeftShift,
+    RightShift,
+    LeftCtrl,
+    RightCtrl,
+    LeftAlt,
+    RightAlt,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+};
+
+// The key's control name on the keyboard device.
+std::string_view KeyControlName(Key key);
+
+} // namespace Engine
