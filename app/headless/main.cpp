@@ -15,6 +15,7 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
+#include "framework/pool/FrameworkLoadHooks.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
         Engine::World world;
         Engine::RegisterEngineTypes();
         Engine::ContentScenes::Install(world);
+        VxFramework::RegisterFrameworkLoadHooks(world);
         world.Boot();
         // With a frame budget the run is as fast as it can go; without one it keeps real time.
         auto nextFrame = std::chrono::steady_clock::now();
