@@ -9,6 +9,9 @@ packages=(
   libglm-dev nlohmann-json3-dev
   libtweeny-dev
   libopenal-dev libsndfile1-dev
+  libbullet-dev
+  librecast-dev
+  zlib1g-dev
 )
 
 missing=()

@@ -15,7 +15,8 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
-#include "framework/pool/FrameworkLoadHooks.h"
+#include "framework/boot/FrameworkBoot.h"
+#include "game/common/GameTypes.h"
 
 namespace {
 
@@ -56,8 +57,11 @@ int main(int argc, char** argv) {
     {
         Engine::World world;
         Engine::RegisterEngineTypes();
+        VxFramework::RegisterFrameworkTypes();
+        Game::RegisterGameTypes();
         Engine::ContentScenes::Install(world);
         VxFramework::RegisterFrameworkLoadHooks(world);
+        Game::RegisterGameLoadHooks(world);
         world.Boot();
         // With a frame budget the run is as fast as it can go; without one it keeps real time.
         auto nextFrame = std::chrono::steady_clock::now();

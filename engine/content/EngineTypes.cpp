@@ -4,18 +4,21 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera_rig/CameraBrain.h"
 #include "engine/camera_rig/ImpulseListener.h"
 #include "engine/camera_rig/ImpulseSource.h"
 #include "engine/camera_rig/VirtualCamera.h"
 #include "engine/input/InputActionAsset.h"
+#include "engine/nav/NavigationTypes.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OutlineHighlight.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinRenderer.h"
+#include "engine/ui/UiTypes.h"
 #include "engine/content/TemplateAsset.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
@@ -41,6 +44,9 @@ void RegisterEngineTypes() {
     TypeRegistry::Register(CameraBrain::StaticType());
     TypeRegistry::Register(ImpulseSource::StaticType());
     TypeRegistry::Register(ImpulseListener::StaticType());
+    RegisterAudioTypes();
+    RegisterNavigationTypes();
+    RegisterUiTypes();
 }
 
 } // namespace Engine

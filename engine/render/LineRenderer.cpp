@@ -7,7 +7,7 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Transform.h"
-#include "engine/render/ColorField.h"
+#include "engine/content/ColorField.h"
 
 namespace Engine {
 void LineRenderer::CheckIndex(std::size_t index, const char* operation) const {
@@ -70,8 +70,8 @@ void LineRenderer::VisitFields(FieldVisitor& visitor) {
     VisitField(visitor, "_useWorldSpace", _useWorldSpace);
     VisitField(visitor, "_startWidth", _startWidth);
     VisitField(visitor, "_endWidth", _endWidth);
-    VisitColorField(visitor, "_startColor", _startColor);
-    VisitColorField(visitor, "_endColor", _endColor);
+    VisitField(visitor, "_startColor", _startColor);
+    VisitField(visitor, "_endColor", _endColor);
 }
 
 } // namespace Engine

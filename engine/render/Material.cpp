@@ -1,13 +1,13 @@
 #include "engine/render/Material.h"
 
 #include "engine/content/FieldVisitor.h"
-#include "engine/render/ColorField.h"
+#include "engine/content/ColorField.h"
 
 namespace Engine {
 
 void Material::VisitFields(FieldVisitor& visitor) {
     VisitField(visitor, "name", Name);
-    VisitColorField(visitor, "color", BaseColor);
+    VisitField(visitor, "color", BaseColor);
 }
 
 } // namespace Engine

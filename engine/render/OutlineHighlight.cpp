@@ -4,7 +4,7 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/ColorField.h"
+#include "engine/content/ColorField.h"
 #include "engine/render/Renderer.h"
 
 namespace Engine {
@@ -19,7 +19,7 @@ std::vector<Renderer*> OutlineHighlight::GetRenderers() const {
 
 void OutlineHighlight::VisitFields(FieldVisitor& visitor) {
     Component::VisitFields(visitor);
-    VisitColorField(visitor, "_color", _color);
+    VisitField(visitor, "_color", _color);
     VisitField(visitor, "_width", _width);
     if (visitor.IsLoading()) {
         SetWidth(_width);

@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
-#include "engine/render/ColorField.h"
+#include "engine/content/ColorField.h"
 #include "engine/render/ParticleSimulation.h"
 
 namespace Engine {
@@ -205,7 +205,7 @@ void ParticleSystem::VisitFields(FieldVisitor& visitor) {
     VisitField(visitor, "_startLifetime", _startLifetime);
     VisitField(visitor, "_startSpeed", _startSpeed);
     VisitField(visitor, "_startSize", _startSize);
-    VisitColorField(visitor, "_startColor", _startColor);
+    VisitField(visitor, "_startColor", _startColor);
     VisitField(visitor, "_emissionRate", _emissionRate);
     VisitField(visitor, "_burstCount", _burstCount);
     VisitField(visitor, "_maxParticles", _maxParticles);

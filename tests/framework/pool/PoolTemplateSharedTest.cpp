@@ -10,7 +10,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/World.h"
 #include "engine/math/Quat.h"
-#include "framework/pool/FrameworkLoadHooks.h"
+#include "framework/boot/FrameworkBoot.h"
 #include "framework/pool/IPoolCallbackReceiver.h"
 #include "tests/support/CallRecorder.h"
 #include "tests/support/WorldFixture.h"
