@@ -12,6 +12,7 @@
 #include "engine/camera_rig/VirtualCamera.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/nav/NavigationTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -46,6 +47,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Register(ImpulseListener::StaticType());
     RegisterAudioTypes();
     RegisterNavigationTypes();
+    RegisterPhysicsTypes();
     RegisterUiTypes();
 }
 
