@@ -12,6 +12,8 @@ packages=(
   libbullet-dev
   librecast-dev
   zlib1g-dev
+  libsdl2-dev libsdl2-ttf-dev libepoxy-dev fonts-dejavu-core
+  xvfb xauth libgl1-mesa-dri
 )
 
 missing=()

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and runs it. Arguments go to the game (see --help).
+# Installs what is missing, builds the game and runs it: the desktop game when a display is there,
+# the headless run otherwise. Arguments go to the game (see --help).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 build="${BUILD_DIR:-build}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  cmake --build "$build" -j"$(nproc)" --target classroom
+  exec "$build/app/classroom" --content-dir content "$@"
+fi
 cmake --build "$build" -j"$(nproc)" --target classroom_headless
 exec "$build/app/classroom_headless" --content-dir content "$@"

@@ -12,6 +12,9 @@
 #include "engine/content/ContentScenes.h"
 #include "engine/content/EngineTypes.h"
 #include "engine/core/World.h"
+#include "engine/frontend/FrontEndOptions.h"
+#include "engine/frontend/InputReplay.h"
+#include "engine/frontend/SceneDump.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
@@ -22,20 +25,32 @@ namespace {
 
 volatile std::sig_atomic_t s_stopSignal = 0;
 
-void OnStopSignal(int) { s_stopSignal = 1; }
+void OnStopSignal(int) {
+    s_stopSignal = 1;
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const Engine::RunOptionsResult parsed = Engine::ParseRunOptions(arguments);
-    if (!parsed.Error.empty()) {
-        std::fprintf(stderr, "%s: %s\n%s", argv[0], parsed.Error.c_str(), Engine::RunOptionsUsage(argv[0]).c_str());
+    const Engine::FrontEndOptionsResult frontEnd = Engine::FrontEndOptionsParser::Split(arguments);
+    const Engine::RunOptionsResult parsed = Engine::ParseRunOptions(frontEnd.Remaining);
+    const std::string usage = Engine::RunOptionsUsage(argv[0]) + Engine::FrontEndOptionsParser::Usage();
+    std::string error = !frontEnd.Error.empty() ? frontEnd.Error : parsed.Error;
+    const Engine::FrontEndOptions& extra = frontEnd.Options;
+    if (error.empty() && extra.ScreenshotFile) {
+        error = "--screenshot needs the desktop game: the headless run draws nothing";
+    }
+    if (error.empty() && extra.DumpSceneFile && !parsed.Options.Frames) {
+        error = "--dump-scene needs --frames N";
+    }
+    if (!error.empty()) {
+        std::fprintf(stderr, "%s: %s\n%s", argv[0], error.c_str(), usage.c_str());
         return 2;
     }
     const Engine::RunOptions& options = parsed.Options;
     if (options.ShowHelp) {
-        std::printf("%s", Engine::RunOptionsUsage(argv[0]).c_str());
+        std::printf("%s", usage.c_str());
         return 0;
     }
     if (options.DataDirectory) {
@@ -54,6 +69,7 @@ int main(int argc, char** argv) {
 
     constexpr float kFrameTime = 1.0f / 60.0f;
     int framesRun = 0;
+    int exitCode = 0;
     {
         Engine::World world;
         Engine::RegisterEngineTypes();
@@ -62,11 +78,16 @@ int main(int argc, char** argv) {
         Engine::ContentScenes::Install(world);
         VxFramework::RegisterFrameworkLoadHooks(world);
         Game::RegisterGameLoadHooks(world);
+        Engine::InputReplay replay;
+        if (extra.InputFile && !replay.LoadFile(*extra.InputFile)) {
+            return 1;
+        }
         world.Boot();
         // With a frame budget the run is as fast as it can go; without one it keeps real time.
         auto nextFrame = std::chrono::steady_clock::now();
         while (!s_stopSignal && !Engine::Application::IsQuitRequested() &&
                (!options.Frames || framesRun < *options.Frames)) {
+            replay.Apply(world, framesRun + 1);
             world.Step(kFrameTime);
             ++framesRun;
             if (!options.Frames) {
@@ -74,8 +95,11 @@ int main(int argc, char** argv) {
                 std::this_thread::sleep_until(nextFrame);
             }
         }
+        if (extra.DumpSceneFile && !Engine::SceneDump::WriteFile(world, *extra.DumpSceneFile)) {
+            exitCode = 1;
+        }
         world.Quit();
     }
     Engine::Log::Message("headless run ended after " + std::to_string(framesRun) + " frames");
-    return 0;
+    return exitCode;
 }

@@ -13,6 +13,7 @@
 #include "engine/input/InputActionAsset.h"
 #include "engine/nav/NavigationTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -20,6 +21,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinRenderer.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/ui_effects/ScratchSurface.h"
+#include "engine/ui_effects/UiEffect.h"
+#include "engine/ui_effects/UiEffectPreset.h"
 #include "engine/content/TemplateAsset.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
@@ -31,6 +35,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Register(AudioSource::StaticType());
     TypeRegistry::Register(AudioListener::StaticType());
     TypeRegistry::Register(TemplateAsset::StaticType());
+    TypeRegistry::Register(Rigidbody2D::StaticType());
     TypeRegistry::Register(Camera::StaticType());
     TypeRegistry::Register(Animator::StaticType());
     TypeRegistry::Register(AnimatorController::StaticType());
@@ -45,6 +50,9 @@ void RegisterEngineTypes() {
     TypeRegistry::Register(CameraBrain::StaticType());
     TypeRegistry::Register(ImpulseSource::StaticType());
     TypeRegistry::Register(ImpulseListener::StaticType());
+    TypeRegistry::Register(UiEffect::StaticType());
+    TypeRegistry::Register(UiEffectPreset::StaticType());
+    TypeRegistry::Register(ScratchSurface::StaticType());
     RegisterAudioTypes();
     RegisterNavigationTypes();
     RegisterPhysicsTypes();

@@ -1,13 +1,47 @@
 #include "game/common/GameTypes.h"
 
 #include "engine/core/TypeInfo.h"
+#include "game/character/Character.h"
+#include "game/character/CharacterAnimator.h"
+#include "game/character/CharacterItemContainer.h"
+#include "game/character/CharacterItemContainerAnimation.h"
+#include "game/character/CharacterManager.h"
+#include "game/character/CharacterRenderer.h"
+#include "game/character/CharacterSfx.h"
+#include "game/character/CharacterVfx.h"
 #include "game/common/CameraManager.h"
 #include "game/common/GameTimeScale.h"
+#include "game/common/PoolTemplateSharedAutoReturn.h"
+#include "game/item/Item.h"
+#include "game/item/ItemAnimation.h"
+#include "game/item/ItemConfig.h"
+#include "game/item/ItemSfx.h"
+#include "game/item/ItemSos.h"
+#include "game/item/ItemVfx.h"
 
 namespace Game {
 
-void RegisterGameTypes() { Engine::TypeRegistry::Register(CameraManager::StaticType()); }
+void RegisterGameTypes() {
+    Engine::TypeRegistry::Register(CameraManager::StaticType());
+    Engine::TypeRegistry::Register(Character::StaticType());
+    Engine::TypeRegistry::Register(CharacterAnimator::StaticType());
+    Engine::TypeRegistry::Register(CharacterItemContainer::StaticType());
+    Engine::TypeRegistry::Register(CharacterItemContainerAnimation::StaticType());
+    Engine::TypeRegistry::Register(CharacterManager::StaticType());
+    Engine::TypeRegistry::Register(CharacterRenderer::StaticType());
+    Engine::TypeRegistry::Register(CharacterSfx::StaticType());
+    Engine::TypeRegistry::Register(CharacterVfx::StaticType());
+    Engine::TypeRegistry::Register(Item::StaticType());
+    Engine::TypeRegistry::Register(ItemAnimation::StaticType());
+    Engine::TypeRegistry::Register(ItemConfig::StaticType());
+    Engine::TypeRegistry::Register(ItemSfx::StaticType());
+    Engine::TypeRegistry::Register(ItemSos::StaticType());
+    Engine::TypeRegistry::Register(ItemVfx::StaticType());
+    Engine::TypeRegistry::Register(PoolTemplateSharedAutoReturn::StaticType());
+}
 
-void RegisterGameLoadHooks(Engine::World& world) { GameTimeScale::RegisterLoadHooks(world); }
+void RegisterGameLoadHooks(Engine::World& world) {
+    GameTimeScale::RegisterLoadHooks(world);
+}
 
 } // namespace Game

@@ -1,0 +1,43 @@
+#include "game/character/CharacterManager.h"
+
+#include <limits>
+
+#include <glm/geometric.hpp>
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "game/character/Character.h"
+
+namespace Game {
+
+Character* CharacterManager::GetClosestCharacter(const Engine::Vector3& position) const {
+    float bestDistance = std::numeric_limits<float>::max();
+    Character* result = nullptr;
+    for (const Engine::Handle<Character>& handle : _characters) {
+        Character* character = handle.Get();
+        if (character == nullptr) {
+            continue;
+        }
+        const float distance = glm::distance(character->GetTransform().GetPosition(), position);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            result = character;
+        }
+    }
+    return result;
+}
+
+void CharacterManager::InitCharacters() {
+    _characters.clear();
+    for (Character* character : GetSceneObject().GetComponentsInChildren<Character>()) {
+        _characters.emplace_back(character);
+    }
+}
+
+void CharacterManager::VisitFields(Engine::FieldVisitor& visitor) {
+    ScriptSingleton::VisitFields(visitor);
+    VisitField(visitor, "_characters", _characters);
+}
+
+} // namespace Game
