@@ -1,11 +1,6 @@
 // Feeds arbitrary bytes to the save-file reader through a block that holds every member kind the
 // game's blocks use. The reader must fail only with SerializationError, never crash, hang or allocate
 // beyond what the input can hold; whatever it accepts must write and read back to the same bytes.
-#include "framework/data/DataSerializer.h"
-#include "framework/data/DataValue.h"
-#include "framework/data/OrderedDictionary.h"
-#include "framework/data/SerializationError.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -14,6 +9,11 @@
 #include <span>
 #include <string>
 #include <vector>
+
+#include "framework/data/DataSerializer.h"
+#include "framework/data/DataValue.h"
+#include "framework/data/OrderedDictionary.h"
+#include "framework/data/SerializationError.h"
 
 namespace {
 

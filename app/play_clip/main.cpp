@@ -2,13 +2,6 @@
 //   play_clip FILE.wav [--volume V] [--pitch P] [--device NAME]
 // Exits 1 when the file cannot be read, no output device can be opened or the device stalls, 2 on
 // bad arguments.
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioService.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/OpenAlAudioBackend.h"
-#include "engine/core/World.h"
-
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -17,6 +10,13 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioService.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/OpenAlAudioBackend.h"
+#include "engine/core/World.h"
 
 namespace {
 

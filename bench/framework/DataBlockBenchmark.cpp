@@ -1,13 +1,6 @@
 // Saving and loading a block of 100 dictionary entries, in memory and through the file store. The
 // ratio benchmarks set the format against copying the same bytes, and the atomic, durable save
 // against a plain stream write, alternating in one run.
-#include "engine/log/Log.h"
-#include "framework/data/DataFileHandler.h"
-#include "framework/data/DataSerializer.h"
-#include "framework/data/DataValue.h"
-#include "framework/data/OrderedDictionary.h"
-
-#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +9,14 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/log/Log.h"
+#include "framework/data/DataFileHandler.h"
+#include "framework/data/DataSerializer.h"
+#include "framework/data/DataValue.h"
+#include "framework/data/OrderedDictionary.h"
 
 namespace {
 

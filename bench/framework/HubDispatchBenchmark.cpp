@@ -1,10 +1,9 @@
 // Hub dispatch against a plain loop of virtual calls over the same objects.
-#include <benchmark/benchmark.h>
-
 #include <chrono>
-
 #include <memory>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/log/Log.h"
 #include "framework/core/ScriptCallback.h"

@@ -1,8 +1,8 @@
 // Posting one payload to 1, 10 and 100 listeners.
-#include <benchmark/benchmark.h>
-
 #include <memory>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"

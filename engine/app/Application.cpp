@@ -35,21 +35,51 @@ ApplicationState& State() {
 
 } // namespace
 
-const std::string& Application::Version() { return State().Version; }
-const std::string& Application::Identifier() { return State().Identifier; }
-const std::string& Application::PlatformName() { return State().Platform; }
-const std::string& Application::PersistentDataPath() { return State().PersistentDataPath; }
-void Application::SetPersistentDataPath(std::string path) { State().PersistentDataPath = std::move(path); }
-const std::string& Application::DataPath() { return State().DataPath; }
-void Application::SetDataPath(std::string path) { State().DataPath = std::move(path); }
-int Application::TargetFrameRate() { return State().TargetFrameRate; }
-void Application::SetTargetFrameRate(int framesPerSecond) { State().TargetFrameRate = framesPerSecond; }
-int Application::VSyncCount() { return State().VSyncCount; }
-void Application::SetVSyncCount(int count) { State().VSyncCount = count < 0 ? 0 : count; }
-bool Application::IsQuitting() { return State().Quitting.load(); }
-void Application::SetQuitting(bool quitting) { State().Quitting.store(quitting); }
-void Application::RequestQuit() { State().QuitRequested.store(true); }
-bool Application::IsQuitRequested() { return State().QuitRequested.load(); }
+const std::string& Application::Version() {
+    return State().Version;
+}
+const std::string& Application::Identifier() {
+    return State().Identifier;
+}
+const std::string& Application::PlatformName() {
+    return State().Platform;
+}
+const std::string& Application::PersistentDataPath() {
+    return State().PersistentDataPath;
+}
+void Application::SetPersistentDataPath(std::string path) {
+    State().PersistentDataPath = std::move(path);
+}
+const std::string& Application::DataPath() {
+    return State().DataPath;
+}
+void Application::SetDataPath(std::string path) {
+    State().DataPath = std::move(path);
+}
+int Application::TargetFrameRate() {
+    return State().TargetFrameRate;
+}
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    State().TargetFrameRate = framesPerSecond;
+}
+int Application::VSyncCount() {
+    return State().VSyncCount;
+}
+void Application::SetVSyncCount(int count) {
+    State().VSyncCount = count < 0 ? 0 : count;
+}
+bool Application::IsQuitting() {
+    return State().Quitting.load();
+}
+void Application::SetQuitting(bool quitting) {
+    State().Quitting.store(quitting);
+}
+void Application::RequestQuit() {
+    State().QuitRequested.store(true);
+}
+bool Application::IsQuitRequested() {
+    return State().QuitRequested.load();
+}
 
 void Application::ResetLifecycle() {
     State().Quitting.store(false);

@@ -1,12 +1,12 @@
 #include "engine/audio/AudioClip.h"
 
-#include "engine/log/Log.h"
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <sndfile.h>
 #include <stdexcept>
+
+#include "engine/log/Log.h"
 
 namespace Engine {
 namespace {

@@ -2,14 +2,14 @@
 // A sound held in memory: interleaved samples, either 32-bit float in [-1, 1] or signed 16-bit,
 // at a sample rate with one or two channels. Clips are shared (sources refer to them by handle);
 // a clip never changes after it is made.
-#include "engine/core/Object.h"
-
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Object.h"
 
 namespace Engine {
 

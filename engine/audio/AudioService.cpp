@@ -1,5 +1,10 @@
 #include "engine/audio/AudioService.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include <glm/geometric.hpp>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -7,10 +12,6 @@
 #include "engine/core/ProcessStatics.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-
-#include <algorithm>
-#include <glm/geometric.hpp>
-#include <stdexcept>
 
 namespace Engine {
 namespace {

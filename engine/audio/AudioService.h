@@ -11,15 +11,15 @@
 // the listener and positional voices and applies changed settings. A voice started during a frame
 // counts that whole frame's real time. Pausing the application (any AudioSource or AudioListener
 // gets the pause callback) pauses the output, resuming continues it.
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/IAudioBackend.h"
-#include "engine/core/Handle.h"
-
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/IAudioBackend.h"
+#include "engine/core/Handle.h"
 
 namespace Engine {
 

@@ -1,10 +1,10 @@
 #include "engine/audio/AudioSource.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioService.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/SceneObject.h"
-
-#include <algorithm>
 
 namespace Engine {
 

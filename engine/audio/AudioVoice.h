@@ -2,12 +2,13 @@
 // What the audio service tells a backend: one voice per playing clip of a source (its main clip
 // and each one-shot), and the listener. Positions are world space of the engine (left-handed,
 // Y up, +Z forward); a backend converts to its device's conventions.
-#include "engine/audio/AudioRolloff.h"
-#include "engine/core/ObjectRegistry.h"
-
 #include <cstdint>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+
+#include "engine/audio/AudioRolloff.h"
+#include "engine/core/ObjectRegistry.h"
 
 namespace Engine {
 

@@ -4,9 +4,9 @@
 // (unscaled) seconds, then reads voice statuses. Voice calls name voices the service started with
 // PlayVoice; a call for a voice the backend does not know (finished, or dropped for want of device
 // resources) is ignored. Main thread only.
-#include "engine/audio/AudioVoice.h"
-
 #include <string_view>
+
+#include "engine/audio/AudioVoice.h"
 
 namespace Engine {
 

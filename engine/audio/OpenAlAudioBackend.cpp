@@ -1,14 +1,15 @@
 #include "engine/audio/OpenAlAudioBackend.h"
 
-#include "engine/audio/AudioClip.h"
-#include "engine/log/Log.h"
+#include <algorithm>
+#include <map>
+#include <vector>
 
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
-#include <algorithm>
-#include <map>
-#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/log/Log.h"
 
 namespace Engine {
 namespace {

@@ -5,10 +5,10 @@
 // voices (spatial blend above 0) are panned by their world position around the listener, flat ones
 // are centred. Stereo clips are never panned. When the device runs out of sources a play is dropped
 // with one warning. Init fails (logged as a warning) when no device can be opened.
-#include "engine/audio/IAudioBackend.h"
-
 #include <memory>
 #include <string>
+
+#include "engine/audio/IAudioBackend.h"
 
 namespace Engine {
 

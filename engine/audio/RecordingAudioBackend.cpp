@@ -1,9 +1,9 @@
 #include "engine/audio/RecordingAudioBackend.h"
 
-#include "engine/audio/AudioClip.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "engine/audio/AudioClip.h"
 
 namespace Engine {
 

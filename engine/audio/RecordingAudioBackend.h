@@ -4,13 +4,13 @@
 // seconds x pitch; a non-looping voice ends, recorded as Ended, once it reaches its clip's length; a
 // looping one wraps), so statuses read as on a device. Pausing the output freezes every voice. The
 // record keeps the most recent calls up to a limit.
-#include "engine/audio/IAudioBackend.h"
-
 #include <cstddef>
 #include <deque>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "engine/audio/IAudioBackend.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The virtual cameras, brains and camera shakes of one world, updated once per frame late in the frame:
 // in the LateCamera phase, which runs after every component's late callback and the late tweens (so
-// after scripts' LateTick), so follow and aim see the frame's final positions of their targets. Each update: every
-// brain takes the highest-priority enabled virtual camera as live; every virtual camera moves and turns
+// after scripts' LateTick), so follow and aim see the frame's final positions of their targets. Each update:
+// every brain takes the highest-priority enabled virtual camera as live; every virtual camera moves and turns
 // (the live ones also take their look input); finished shakes are dropped; every brain blends and
 // writes its camera, shaken by the impulses in flight when it has an ImpulseListener.
 // Made for a world on first use; a new World drops it.

@@ -10,6 +10,9 @@
 #include "engine/camera_rig/ImpulseListener.h"
 #include "engine/camera_rig/ImpulseSource.h"
 #include "engine/camera_rig/VirtualCamera.h"
+#include "engine/content/TemplateAsset.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/nav/NavigationTypes.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -24,9 +27,6 @@
 #include "engine/ui_effects/ScratchSurface.h"
 #include "engine/ui_effects/UiEffect.h"
 #include "engine/ui_effects/UiEffectPreset.h"
-#include "engine/content/TemplateAsset.h"
-#include "engine/core/Transform.h"
-#include "engine/core/TypeInfo.h"
 
 namespace Engine {
 

@@ -88,13 +88,13 @@ void VisitField(FieldVisitor& visitor, std::string_view name, T& value) {
 }
 
 template <class T>
-struct FieldTraits<T, std::enable_if_t<std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> ||
-                                       std::is_same_v<T, std::int64_t> || std::is_same_v<T, float> ||
-                                       std::is_same_v<T, double> || std::is_same_v<T, std::string> ||
-                                       std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> ||
-                                       std::is_same_v<T, glm::vec4> || std::is_same_v<T, glm::quat> ||
-                                       std::is_same_v<T, glm::ivec2> || std::is_same_v<T, glm::ivec3> ||
-                                       std::is_same_v<T, Variant>>> {
+struct FieldTraits<
+    T, std::enable_if_t<
+           std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t> ||
+           std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, std::string> ||
+           std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> || std::is_same_v<T, glm::vec4> ||
+           std::is_same_v<T, glm::quat> || std::is_same_v<T, glm::ivec2> || std::is_same_v<T, glm::ivec3> ||
+           std::is_same_v<T, Variant>>> {
     static void Visit(FieldVisitor& visitor, std::string_view name, T& value) { visitor.Field(name, value); }
 };
 
@@ -109,10 +109,10 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
 
 // Records with a VisitFields(FieldVisitor&) member (not components: those are referenced).
 template <class T>
-struct FieldTraits<T, std::enable_if_t<!std::is_base_of_v<Object, T> &&
-                                       std::is_same_v<decltype(std::declval<T&>().VisitFields(
-                                                          std::declval<FieldVisitor&>())),
-                                                      void>>> {
+struct FieldTraits<
+    T, std::enable_if_t<
+           !std::is_base_of_v<Object, T> &&
+           std::is_same_v<decltype(std::declval<T&>().VisitFields(std::declval<FieldVisitor&>())), void>>> {
     static void Visit(FieldVisitor& visitor, std::string_view name, T& value) {
         if (visitor.BeginObject(name)) {
             value.VisitFields(visitor);

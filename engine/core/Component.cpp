@@ -6,11 +6,17 @@
 
 namespace Engine {
 
-Transform& Component::GetTransform() const { return _sceneObject->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return _sceneObject->GetTransform();
+}
 
-World& Component::GetWorld() const { return _sceneObject->GetWorld(); }
+World& Component::GetWorld() const {
+    return _sceneObject->GetWorld();
+}
 
-bool Component::IsActiveAndEnabled() const { return _activated; }
+bool Component::IsActiveAndEnabled() const {
+    return _activated;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled || &GetTransform() == this) {
@@ -28,6 +34,8 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-void Component::VisitFields(FieldVisitor& visitor) { VisitField(visitor, "enabled", _enabled); }
+void Component::VisitFields(FieldVisitor& visitor) {
+    VisitField(visitor, "enabled", _enabled);
+}
 
 } // namespace Engine

@@ -25,8 +25,12 @@ class World;
 class Component : public Object {
     ENGINE_OBJECT_TYPE(Component, "Engine.Component", Object)
 public:
-    enum FrameCallbackMask : unsigned { NoFrameCallbacks = 0, FrameCallback = 1, LateFrameCallback = 2,
-                                        PhysicsStepCallback = 4 };
+    enum FrameCallbackMask : unsigned {
+        NoFrameCallbacks = 0,
+        FrameCallback = 1,
+        LateFrameCallback = 2,
+        PhysicsStepCallback = 4
+    };
 
     Component() = default;
     ~Component() override = default;

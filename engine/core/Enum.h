@@ -57,11 +57,12 @@ struct IsRegisteredEnum : std::false_type {};
 } // namespace Engine
 
 // At global scope: ENGINE_ENUM(Game::ItemType, "ItemType", "Game.ItemType", {{"Book", 0}, ...})
-#define ENGINE_ENUM(Type, ShortName, FullName, ...)                                                     \
-    template <>                                                                                       \
-    struct Engine::IsRegisteredEnum<Type> : std::true_type {};                                        \
-    template <>                                                                                       \
-    inline const ::Engine::EnumInfo& Engine::EnumInfoOf<Type>() {                                     \
-        static const ::Engine::EnumInfo s_info(ShortName, FullName, std::vector<::Engine::EnumMember> __VA_ARGS__); \
-        return s_info;                                                                                \
+#define ENGINE_ENUM(Type, ShortName, FullName, ...)                                                          \
+    template <>                                                                                              \
+    struct Engine::IsRegisteredEnum<Type> : std::true_type {};                                               \
+    template <>                                                                                              \
+    inline const ::Engine::EnumInfo& Engine::EnumInfoOf<Type>() {                                            \
+        static const ::Engine::EnumInfo s_info(ShortName, FullName,                                          \
+                                               std::vector<::Engine::EnumMember> __VA_ARGS__);               \
+        return s_info;                                                                                       \
     }

@@ -1,6 +1,5 @@
 #include "engine/core/ObjectRegistry.h"
 
-
 namespace Engine {
 
 ObjectId ObjectRegistry::Register(Object* object) {
@@ -54,6 +53,8 @@ Object* ObjectRegistry::FindAllocated(ObjectId id) {
     return slot != nullptr && slot->State != SlotState::Free ? slot->Pointer : nullptr;
 }
 
-std::size_t ObjectRegistry::LiveCount() { return s_liveCount; }
+std::size_t ObjectRegistry::LiveCount() {
+    return s_liveCount;
+}
 
 } // namespace Engine

@@ -10,7 +10,9 @@ std::vector<std::function<void()>>& Resets() {
 }
 } // namespace
 
-void ProcessStatics::AddReset(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
+void ProcessStatics::AddReset(std::function<void()> reset) {
+    Resets().push_back(std::move(reset));
+}
 
 void ProcessStatics::ResetAll() {
     for (auto& reset : Resets()) {

@@ -125,8 +125,9 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::SetAsLastSibling() {
     const std::size_t count =
-        _parent != nullptr ? _parent->_children.size()
-                           : (GetSceneObject()._scene != nullptr ? GetSceneObject()._scene->_roots.size() : 0);
+        _parent != nullptr
+            ? _parent->_children.size()
+            : (GetSceneObject()._scene != nullptr ? GetSceneObject()._scene->_roots.size() : 0);
     SetSiblingIndex(static_cast<int>(count));
 }
 
@@ -136,7 +137,9 @@ glm::mat4 Transform::LocalToWorldMatrix() const {
     return _parent != nullptr ? _parent->LocalToWorldMatrix() * local : local;
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+glm::mat4 Transform::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
 
 glm::vec3 Transform::GetPosition() const {
     return _parent != nullptr ? _parent->TransformPoint(_localPosition) : _localPosition;
@@ -164,9 +167,15 @@ void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::qua
     SetRotation(rotation);
 }
 
-glm::vec3 Transform::Forward() const { return GetRotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::Up() const { return GetRotation() * glm::vec3(0, 1, 0); }
-glm::vec3 Transform::Right() const { return GetRotation() * glm::vec3(1, 0, 0); }
+glm::vec3 Transform::Forward() const {
+    return GetRotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::Up() const {
+    return GetRotation() * glm::vec3(0, 1, 0);
+}
+glm::vec3 Transform::Right() const {
+    return GetRotation() * glm::vec3(1, 0, 0);
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& point) const {
     const glm::vec3 local = _localPosition + _localRotation * (_localScale * point);
@@ -181,7 +190,9 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
                      _localScale.z != 0.0f ? unrotated.z / _localScale.z : 0.0f);
 }
 
-glm::vec3 Transform::TransformDirection(const glm::vec3& direction) const { return GetRotation() * direction; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& direction) const {
+    return GetRotation() * direction;
+}
 
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& direction) const {
     return glm::inverse(GetRotation()) * direction;

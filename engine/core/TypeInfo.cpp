@@ -42,6 +42,8 @@ const TypeInfo* TypeRegistry::FindByName(std::string_view name) {
     return found;
 }
 
-const std::vector<const TypeInfo*>& TypeRegistry::All() { return Types(); }
+const std::vector<const TypeInfo*>& TypeRegistry::All() {
+    return Types();
+}
 
 } // namespace Engine

@@ -69,12 +69,14 @@ public:
 
 // Declares the type's run-time facts. Full name is "Namespace.Name"; Base is the nearest engine
 // object base (void for the root).
-#define ENGINE_OBJECT_TYPE(Type, FullName, BaseType)                                                       \
-public:                                                                                                    \
-    static const ::Engine::TypeInfo& StaticType() {                                                        \
-        static const ::Engine::TypeInfo s_type = ::Engine::TypeInfo::Make<Type, BaseType>(#Type, FullName); \
-        return s_type;                                                                                     \
-    }                                                                                                      \
-    const ::Engine::TypeInfo& GetType() const override { return StaticType(); }                            \
-                                                                                                           \
+#define ENGINE_OBJECT_TYPE(Type, FullName, BaseType)                                                         \
+public:                                                                                                      \
+    static const ::Engine::TypeInfo& StaticType() {                                                          \
+        static const ::Engine::TypeInfo s_type = ::Engine::TypeInfo::Make<Type, BaseType>(#Type, FullName);  \
+        return s_type;                                                                                       \
+    }                                                                                                        \
+    const ::Engine::TypeInfo& GetType() const override {                                                     \
+        return StaticType();                                                                                 \
+    }                                                                                                        \
+                                                                                                             \
 private:

@@ -83,7 +83,9 @@ World& World::Current() {
     return *s_current;
 }
 
-World* World::CurrentOrNull() { return s_current; }
+World* World::CurrentOrNull() {
+    return s_current;
+}
 
 // --- Objects ----------------------------------------------------------------------------------------
 
@@ -132,8 +134,9 @@ void World::RegisterComponent(Component& component) {
     component._sequence = _nextSequence++;
     const int order = component.ExecutionOrder();
     auto insertSorted = [order](std::vector<Component*>& list, Component* c) {
-        auto it = std::upper_bound(list.begin(), list.end(), order,
-                                   [](int value, const Component* other) { return value < other->ExecutionOrder(); });
+        auto it = std::upper_bound(list.begin(), list.end(), order, [](int value, const Component* other) {
+            return value < other->ExecutionOrder();
+        });
         list.insert(it, c);
     };
     insertSorted(_components, &component);
@@ -183,7 +186,8 @@ void World::DeactivateComponent(Component& component) {
     Invoke(component, "OnDeactivate", [&] { component.OnDeactivate(); });
 }
 
-void World::RefreshActiveInHierarchy(SceneObject& object, bool parentActive, std::vector<Component*>& activated,
+void World::RefreshActiveInHierarchy(SceneObject& object, bool parentActive,
+                                     std::vector<Component*>& activated,
                                      std::vector<Component*>& deactivated) {
     if (object._destroyed) {
         return;
@@ -271,7 +275,9 @@ void World::Destroy(Component& component) {
     _destroyComponentQueue.push_back(&component);
 }
 
-void World::DestroyImmediate(SceneObject& object) { DestroyObjectNow(object); }
+void World::DestroyImmediate(SceneObject& object) {
+    DestroyObjectNow(object);
+}
 
 void World::DestroyImmediate(Component& component) {
     if (&component == component._sceneObject->_transform) {
@@ -452,7 +458,9 @@ Scene& World::NewScene(std::string name, int buildIndex) {
     return *_scenes.back();
 }
 
-void World::SetBuildList(std::vector<BuildEntry> entries) { _buildList = std::move(entries); }
+void World::SetBuildList(std::vector<BuildEntry> entries) {
+    _buildList = std::move(entries);
+}
 
 int World::FindBuildIndex(std::string_view name) const {
     for (std::size_t i = 0; i < _buildList.size(); ++i) {
@@ -541,7 +549,8 @@ void World::SwitchScene(int buildIndex) {
     const BuildEntry& entry = _buildList[static_cast<std::size_t>(buildIndex)];
     Scene& next = NewScene(entry.Name, buildIndex);
     _activeScene = &next;
-    std::erase_if(_scenes, [previous](const std::unique_ptr<Scene>& scene) { return scene.get() == previous; });
+    std::erase_if(_scenes,
+                  [previous](const std::unique_ptr<Scene>& scene) { return scene.get() == previous; });
 
     ++_batchDepth;
     Guarded("building scene", [&] {
@@ -571,8 +580,8 @@ void World::TickAsyncLoads() {
         }
         if (operation->_framesLoaded < _asyncLoadFrames) {
             ++operation->_framesLoaded;
-            operation->_progress =
-                0.9f * static_cast<float>(operation->_framesLoaded) / static_cast<float>(std::max(1, _asyncLoadFrames));
+            operation->_progress = 0.9f * static_cast<float>(operation->_framesLoaded) /
+                                   static_cast<float>(std::max(1, _asyncLoadFrames));
             continue;
         }
         if (!operation->_allowSceneActivation || switched) {
@@ -607,7 +616,8 @@ void World::Boot() {
 
 std::uint64_t World::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
     const std::uint64_t id = _nextHookId++;
-    _phaseHooks[static_cast<int>(phase)].push_back(std::make_unique<PhaseHook>(PhaseHook{id, std::move(hook)}));
+    _phaseHooks[static_cast<int>(phase)].push_back(
+        std::make_unique<PhaseHook>(PhaseHook{id, std::move(hook)}));
     return id;
 }
 
@@ -689,8 +699,9 @@ void World::RunReceivers(unsigned mask) {
         pending.swap(_pendingReceivers);
         for (Component* component : pending) {
             const int order = component->ExecutionOrder();
-            auto it = std::upper_bound(_frameReceivers.begin(), _frameReceivers.end(), order,
-                                       [](int value, const Component* other) { return value < other->ExecutionOrder(); });
+            auto it = std::upper_bound(
+                _frameReceivers.begin(), _frameReceivers.end(), order,
+                [](int value, const Component* other) { return value < other->ExecutionOrder(); });
             _frameReceivers.insert(it, component);
         }
     }

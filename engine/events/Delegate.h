@@ -31,7 +31,9 @@ public:
         d._target = target;
         d._key = &Detail::s_methodTag<Method>;
         d._invokeTarget = target;
-        d._thunk = [](void* self, Args... args) { (static_cast<T*>(self)->*Method)(std::forward<Args>(args)...); };
+        d._thunk = [](void* self, Args... args) {
+            (static_cast<T*>(self)->*Method)(std::forward<Args>(args)...);
+        };
         if constexpr (std::is_base_of_v<Object, T>) {
             d._owner = target->GetId();
         } else if constexpr (std::is_polymorphic_v<T>) {
@@ -52,7 +54,9 @@ public:
         d._key = identity;
         d._owner = owner != nullptr ? owner->GetId() : 0;
         d._invokeTarget = d._callable.get();
-        d._thunk = [](void* self, Args... args) { (*static_cast<Function*>(self))(std::forward<Args>(args)...); };
+        d._thunk = [](void* self, Args... args) {
+            (*static_cast<Function*>(self))(std::forward<Args>(args)...);
+        };
         return d;
     }
 

@@ -79,7 +79,9 @@ private:
             return;
         }
         const auto& calls = _handlers->Calls;
-        const auto freed = [](const Call& call) { return call.Owner != 0 && !ObjectRegistry::IsAllocated(call.Owner); };
+        const auto freed = [](const Call& call) {
+            return call.Owner != 0 && !ObjectRegistry::IsAllocated(call.Owner);
+        };
         if (std::none_of(calls.begin(), calls.end(), freed)) {
             return;
         }

@@ -1,8 +1,8 @@
 #include "engine/math/Color.h"
 
-#include "engine/math/Mathf.h"
-
 #include <cmath>
+
+#include "engine/math/Mathf.h"
 
 namespace Engine {
 namespace {

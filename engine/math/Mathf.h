@@ -1,8 +1,8 @@
 #pragma once
 // Scalar maths in single precision. Angles in degrees unless named otherwise.
-#include "engine/text/Rounding.h"
-
 #include <limits>
+
+#include "engine/text/Rounding.h"
 
 namespace Engine::Mathf {
 

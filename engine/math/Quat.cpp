@@ -1,11 +1,12 @@
 #include "engine/math/Quat.h"
 
-#include "engine/math/Mathf.h"
-
 #include <algorithm>
 #include <cmath>
+
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
+
+#include "engine/math/Mathf.h"
 
 namespace Engine::Quat {
 namespace {

@@ -3,10 +3,10 @@
 // about an axis turns clockwise when seen from the axis' tip (about +Y, +Z turns to +X). Euler
 // angles are degrees applied about Z, then X, then Y: Euler(x, y, z) = AngleAxis(y, Y) *
 // AngleAxis(x, X) * AngleAxis(z, Z). `rotation * vector` rotates a vector (glm's operator).
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/math/Vec.h"
 #include "engine/math/Vector.h"
-
-#include <glm/gtc/quaternion.hpp>
 
 namespace Engine {
 

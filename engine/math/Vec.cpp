@@ -1,9 +1,10 @@
 #include "engine/math/Vec.h"
 
-#include "engine/math/Mathf.h"
-
 #include <cmath>
+
 #include <glm/geometric.hpp>
+
+#include "engine/math/Mathf.h"
 
 namespace Engine::Vec {
 namespace {

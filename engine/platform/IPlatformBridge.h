@@ -2,12 +2,12 @@
 // The bridge to the platform's own runtime (the Java side of a phone): classes by name, static fields,
 // static and object method calls with typed arguments and results, and the release of the handles it
 // hands out. Failures on the platform's side throw PlatformError. Main thread only.
-#include "engine/platform/PlatformHandle.h"
-#include "engine/platform/PlatformValue.h"
-
 #include <initializer_list>
 #include <span>
 #include <string_view>
+
+#include "engine/platform/PlatformHandle.h"
+#include "engine/platform/PlatformValue.h"
 
 namespace Engine {
 

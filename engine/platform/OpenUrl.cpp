@@ -1,11 +1,11 @@
 #include "engine/platform/OpenUrl.h"
 
-#include "engine/log/Log.h"
-#include "engine/platform/ProcessLauncher.h"
-
 #include <array>
 #include <cstdio>
 #include <string>
+
+#include "engine/log/Log.h"
+#include "engine/platform/ProcessLauncher.h"
 
 namespace Engine {
 

@@ -2,13 +2,13 @@
 // A typed argument or result of a platform call. The types mirror the platform's own (int and long
 // are distinct, because the platform picks an overload by them), so only these exact C++ types
 // convert implicitly; anything else (size_t, double, unsigned) is refused at compile time.
-#include "engine/platform/PlatformHandle.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "engine/platform/PlatformHandle.h"
 
 namespace Engine {
 

@@ -1,11 +1,12 @@
 #include "engine/platform/PosixSpawnLauncher.h"
 
-#include "engine/log/Log.h"
-
 #include <spawn.h>
 #include <stdexcept>
-#include <sys/wait.h>
 #include <thread>
+
+#include <sys/wait.h>
+
+#include "engine/log/Log.h"
 
 extern char** environ;
 

@@ -1,8 +1,8 @@
 #include "engine/platform/RecordingPlatformBridge.h"
 
-#include "engine/platform/PlatformError.h"
-
 #include <stdexcept>
+
+#include "engine/platform/PlatformError.h"
 
 namespace Engine {
 

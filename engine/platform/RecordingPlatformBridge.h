@@ -6,14 +6,14 @@
 // vibrator service and the vibration-effect class, checks argument types and the platform's amplitude
 // rules, and throws PlatformError for anything else or for a name it was told to fail on. Using a
 // handle that was released or never handed out is a programming error (std::logic_error).
-#include "engine/platform/IPlatformBridge.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/platform/IPlatformBridge.h"
 
 namespace Engine {
 

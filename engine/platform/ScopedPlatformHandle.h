@@ -1,9 +1,9 @@
 #pragma once
 // Owns one class or object handle of a bridge and releases it at the end of its scope, also when a
 // platform call in between throws.
-#include "engine/platform/IPlatformBridge.h"
-
 #include <utility>
+
+#include "engine/platform/IPlatformBridge.h"
 
 namespace Engine {
 

@@ -1,10 +1,10 @@
 #include "engine/random/CryptoRandom.h"
 
-#include "engine/random/OsEntropy.h"
-#include "engine/random/RandomStream.h"
-
 #include <mutex>
 #include <utility>
+
+#include "engine/random/OsEntropy.h"
+#include "engine/random/RandomStream.h"
 
 namespace Engine {
 namespace {

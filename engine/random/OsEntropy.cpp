@@ -3,8 +3,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sys/random.h>
 #include <system_error>
+
+#include <sys/random.h>
 
 namespace Engine {
 namespace {

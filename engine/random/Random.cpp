@@ -1,16 +1,16 @@
 #include "engine/random/Random.h"
 
-#include "engine/math/Mathf.h"
-#include "engine/random/CryptoRandom.h"
-#include "engine/random/OsEntropy.h"
-#include "engine/random/RandomStream.h"
-#include "engine/random/UniformMapping.h"
-
 #include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <optional>
 #include <utility>
+
+#include "engine/math/Mathf.h"
+#include "engine/random/CryptoRandom.h"
+#include "engine/random/OsEntropy.h"
+#include "engine/random/RandomStream.h"
+#include "engine/random/UniformMapping.h"
 
 namespace Engine {
 namespace {

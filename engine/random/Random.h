@@ -6,10 +6,10 @@
 // afterwards with the default constructor, and CryptoRandom all become seeded streams derived from
 // that one seed, so a run reproduces exactly. Every call draws a fixed number of raw 32-bit words:
 // one per Value or Range; the vector forms say theirs.
-#include "engine/math/Vector.h"
-
 #include <cstdint>
 #include <functional>
+
+#include "engine/math/Vector.h"
 
 namespace Engine {
 

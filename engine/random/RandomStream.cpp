@@ -1,10 +1,10 @@
 #include "engine/random/RandomStream.h"
 
-#include "engine/random/Random.h"
-#include "engine/random/UniformMapping.h"
-
 #include <algorithm>
 #include <stdexcept>
+
+#include "engine/random/Random.h"
+#include "engine/random/UniformMapping.h"
 
 namespace Engine {
 namespace {

@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/content/ColorField.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Transform.h"
-#include "engine/content/ColorField.h"
 
 namespace Engine {
 void LineRenderer::CheckIndex(std::size_t index, const char* operation) const {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/content/ColorField.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/SceneObject.h"
-#include "engine/content/ColorField.h"
 #include "engine/render/Renderer.h"
 
 namespace Engine {

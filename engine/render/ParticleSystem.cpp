@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/ColorField.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
-#include "engine/content/ColorField.h"
 #include "engine/render/ParticleSimulation.h"
 
 namespace Engine {

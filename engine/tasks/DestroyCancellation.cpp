@@ -1,11 +1,11 @@
 #include "engine/tasks/DestroyCancellation.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/tasks/TaskScheduler.h"
-
-#include <utility>
-#include <vector>
 
 namespace Engine {
 

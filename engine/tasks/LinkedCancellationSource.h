@@ -1,9 +1,9 @@
 #pragma once
 // A cancellation source that also cancels when either of two tokens does: for a wait that must end
 // on its owner's destruction and on a caller's request alike.
-#include "engine/tasks/Cancellation.h"
-
 #include <stop_token>
+
+#include "engine/tasks/Cancellation.h"
 
 namespace Engine {
 

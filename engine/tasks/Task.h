@@ -14,8 +14,6 @@
 // Cancellation: a wait whose token is cancelled throws TaskCanceledError into its task; the task and
 // every task awaiting it end silently (IsCanceled), without logging.
 // A task must not destroy or reassign the handle that owns its own running frame.
-#include "engine/tasks/TaskCanceledError.h"
-
 #include <coroutine>
 #include <exception>
 #include <optional>
@@ -23,6 +21,8 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+
+#include "engine/tasks/TaskCanceledError.h"
 
 namespace Engine {
 

@@ -1,10 +1,10 @@
 #include "engine/tasks/TaskScheduler.h"
 
-#include "engine/core/World.h"
-#include "engine/tasks/TaskWait.h"
-
 #include <algorithm>
 #include <memory>
+
+#include "engine/core/World.h"
+#include "engine/tasks/TaskWait.h"
 
 namespace Engine {
 

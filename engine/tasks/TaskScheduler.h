@@ -4,12 +4,12 @@
 // whose waits are over and ends those whose tokens were cancelled. When the world goes, the frames of
 // forgotten tasks still waiting are destroyed (their locals too, the rest never runs); a task still
 // owned by a Task handle stays suspended until that handle destroys it.
-#include "engine/core/ObjectRegistry.h"
-#include "engine/tasks/Cancellation.h"
-
 #include <cstddef>
 #include <utility>
 #include <vector>
+
+#include "engine/core/ObjectRegistry.h"
+#include "engine/tasks/Cancellation.h"
 
 namespace Engine {
 

@@ -5,14 +5,14 @@
 // throws TaskCanceledError into its task instead (at once when the token is cancelled at the call).
 // Waits are awaited once, from Task coroutines only; destroying a suspended wait (its frame being
 // destroyed) takes it out of the scheduler.
-#include "engine/tasks/Cancellation.h"
-#include "engine/tasks/Task.h"
-
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <type_traits>
+
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
 
 namespace Engine {
 

@@ -1,12 +1,12 @@
 #include "engine/tasks/Waits.h"
 
-#include "engine/core/AsyncOperation.h"
-#include "engine/time/Time.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 

@@ -3,14 +3,14 @@
 // update phase of a later frame than the call's (never inside the call that started it, unless it
 // is already over at the call), and each takes an optional cancellation token: a cancelled wait
 // never runs the code after it, the task ends silently (see TaskWait.h).
-#include "engine/tasks/Cancellation.h"
-#include "engine/tasks/DelayType.h"
-#include "engine/tasks/TaskWait.h"
-
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/DelayType.h"
+#include "engine/tasks/TaskWait.h"
 
 namespace Engine {
 

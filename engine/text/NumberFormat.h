@@ -1,9 +1,9 @@
 #pragma once
 // Internal to the formatter: numeric standard and custom formats (rules in Format.h).
-#include "engine/text/Format.h"
-
 #include <string>
 #include <string_view>
+
+#include "engine/text/Format.h"
 
 namespace Engine {
 

@@ -15,8 +15,12 @@ float Time::DeltaTime() {
     const TimeState& t = World::Current().GetTime();
     return t.InFixedStep ? t.FixedDeltaTime : t.DeltaTime;
 }
-float Time::UnscaledDeltaTime() { return World::Current().GetTime().UnscaledDeltaTime; }
-float Time::FixedDeltaTime() { return World::Current().GetTime().FixedDeltaTime; }
+float Time::UnscaledDeltaTime() {
+    return World::Current().GetTime().UnscaledDeltaTime;
+}
+float Time::FixedDeltaTime() {
+    return World::Current().GetTime().FixedDeltaTime;
+}
 float Time::TimeSinceStart() {
     const TimeState& t = World::Current().GetTime();
     return static_cast<float>(t.InFixedStep ? t.FixedTime : t.TimeSinceStart);
@@ -24,9 +28,15 @@ float Time::TimeSinceStart() {
 float Time::UnscaledTimeSinceStart() {
     return static_cast<float>(World::Current().GetTime().UnscaledTimeSinceStart);
 }
-float Time::TimeScale() { return World::Current().GetTime().TimeScale; }
-void Time::SetTimeScale(float scale) { World::Current().GetTime().TimeScale = std::max(0.0f, scale); }
-std::uint64_t Time::FrameCount() { return World::Current().GetTime().FrameCount; }
+float Time::TimeScale() {
+    return World::Current().GetTime().TimeScale;
+}
+void Time::SetTimeScale(float scale) {
+    World::Current().GetTime().TimeScale = std::max(0.0f, scale);
+}
+std::uint64_t Time::FrameCount() {
+    return World::Current().GetTime().FrameCount;
+}
 
 std::int64_t Time::UtcNowMilliseconds() {
     if (s_deterministicClock) {

@@ -1,12 +1,12 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/content/ColorField.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/content/ColorField.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {

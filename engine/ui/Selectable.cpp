@@ -1,9 +1,9 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/content/ColorField.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/content/ColorField.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"

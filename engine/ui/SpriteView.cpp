@@ -1,8 +1,8 @@
 #include "engine/ui/SpriteView.h"
 
+#include "engine/content/ColorField.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Transform.h"
-#include "engine/content/ColorField.h"
 #include "engine/ui/Sprite.h"
 
 namespace Engine {

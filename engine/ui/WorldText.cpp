@@ -1,7 +1,7 @@
 #include "engine/ui/WorldText.h"
 
-#include "engine/content/FieldVisitor.h"
 #include "engine/content/ColorField.h"
+#include "engine/content/FieldVisitor.h"
 
 namespace Engine {
 

@@ -23,14 +23,17 @@ public:
         if (!instance) {
             instance = Engine::Resources::Load<T>(ResourcePath());
             if (!instance) {
-                Engine::Log::Error("the configuration asset " + ResourcePath() + " is missing from the content");
+                Engine::Log::Error("the configuration asset " + ResourcePath() +
+                                   " is missing from the content");
             }
         }
         return instance.Get();
     }
 
     // "ConfigAssetSingleton/Namespace.Type".
-    static std::string ResourcePath() { return Engine::Format("{0}/{1}", s_rootFolderName, T::StaticType().FullName); }
+    static std::string ResourcePath() {
+        return Engine::Format("{0}/{1}", s_rootFolderName, T::StaticType().FullName);
+    }
 
 private:
     static Engine::Handle<T>& CachedInstance() {

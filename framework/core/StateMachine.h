@@ -29,7 +29,8 @@ public:
     class State {
     public:
         State(TLabel label, Action onStart, Action onUpdate, Action onStop)
-            : label(label), onStart(std::move(onStart)), onStop(std::move(onStop)), onUpdate(std::move(onUpdate)) {}
+            : label(label), onStart(std::move(onStart)), onStop(std::move(onStop)),
+              onUpdate(std::move(onUpdate)) {}
 
         TLabel label;
         Action onStart;
@@ -41,7 +42,9 @@ public:
     void AddState(TLabel label, IStateMachine& stateMachine) {
         stateMachine.Init();
         IStateMachine* state = &stateMachine;
-        Store(label, [state] { state->OnStart(); }, [state] { state->OnUpdate(); }, [state] { state->OnStop(); });
+        Store(
+            label, [state] { state->OnStart(); }, [state] { state->OnUpdate(); },
+            [state] { state->OnStop(); });
     }
     void AddState(TLabel label, Action onStart, Action onUpdate, Action onStop) {
         Store(label, std::move(onStart), std::move(onUpdate), std::move(onStop));
@@ -56,8 +59,9 @@ public:
     template <class TSub>
     void AddState(TLabel label, StateMachine<TSub>& subMachine, TSub subMachineStartState) {
         StateMachine<TSub>* sub = &subMachine;
-        Store(label, [sub, subMachineStartState] { sub->ChangeState(subMachineStartState); },
-              [sub] { sub->Update(); }, nullptr);
+        Store(
+            label, [sub, subMachineStartState] { sub->ChangeState(subMachineStartState); },
+            [sub] { sub->Update(); }, nullptr);
     }
 
     TLabel GetCurrentState() const {
@@ -113,7 +117,8 @@ private:
     }
 
     void Store(TLabel label, Action onStart, Action onUpdate, Action onStop) {
-        _stateDictionary[label] = std::make_shared<State>(label, std::move(onStart), std::move(onUpdate), std::move(onStop));
+        _stateDictionary[label] =
+            std::make_shared<State>(label, std::move(onStart), std::move(onUpdate), std::move(onStop));
     }
 
     std::map<TLabel, std::shared_ptr<State>> _stateDictionary;

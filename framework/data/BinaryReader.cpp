@@ -1,9 +1,9 @@
 #include "framework/data/BinaryReader.h"
 
-#include "framework/data/SerializationError.h"
-
 #include <bit>
 #include <string>
+
+#include "framework/data/SerializationError.h"
 
 namespace VxFramework {
 

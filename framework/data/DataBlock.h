@@ -17,15 +17,15 @@
 // loss every loaded block is written, in the order of first access; a change of a value never writes.
 // A block first used while the application quits (the hub is gone) logs a warning and is not saved.
 // A new Engine::World forgets every loaded block, as a new process would. Main thread only.
+#include <cstdint>
+#include <memory>
+#include <string>
+
 #include "engine/core/ProcessStatics.h"
 #include "engine/events/Delegate.h"
 #include "engine/log/Log.h"
 #include "framework/core/ScriptCallback.h"
 #include "framework/data/DataFileHandler.h"
-
-#include <cstdint>
-#include <memory>
-#include <string>
 
 namespace VxFramework {
 

@@ -1,15 +1,16 @@
 #include "framework/data/DataFileHandler.h"
 
-#include "engine/app/Application.h"
-#include "engine/core/ProcessStatics.h"
-
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
 #include <set>
-#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+
+#include <sys/stat.h>
+
+#include "engine/app/Application.h"
+#include "engine/core/ProcessStatics.h"
 
 namespace VxFramework {
 namespace {

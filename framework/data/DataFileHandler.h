@@ -11,9 +11,6 @@
 //   and flushes the folder, so a crash or a full disk leaves either the old or the new file, never a
 //   torn one. A failure is logged with the path and the reason; the old file stays.
 // A new Engine::World forgets the remembered unreadable files, as a new process would.
-#include "engine/log/Log.h"
-#include "framework/data/DataSerializer.h"
-
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -22,6 +19,9 @@
 #include <span>
 #include <string>
 #include <vector>
+
+#include "engine/log/Log.h"
+#include "framework/data/DataSerializer.h"
 
 namespace VxFramework {
 

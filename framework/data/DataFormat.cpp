@@ -1,9 +1,9 @@
 #include "framework/data/DataFormat.h"
 
+#include <limits>
+
 #include "engine/text/Utf8.h"
 #include "framework/data/SerializationError.h"
-
-#include <limits>
 
 namespace VxFramework::Detail {
 namespace {

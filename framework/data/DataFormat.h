@@ -26,11 +26,6 @@
 // anything is allocated, a negative count other than -1 is a failure, a stated UTF-16 count in the
 // UTF-8 form is never trusted, a repeated dictionary key is a failure, and records nest at most
 // BinaryReader::MaxRecordDepth deep.
-#include "engine/log/Log.h"
-#include "framework/data/BinaryReader.h"
-#include "framework/data/BinaryWriter.h"
-#include "framework/data/OrderedDictionary.h"
-
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -43,6 +38,11 @@
 #include <typeinfo>
 #include <utility>
 #include <vector>
+
+#include "engine/log/Log.h"
+#include "framework/data/BinaryReader.h"
+#include "framework/data/BinaryWriter.h"
+#include "framework/data/OrderedDictionary.h"
 
 namespace VxFramework {
 

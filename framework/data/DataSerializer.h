@@ -2,14 +2,14 @@
 // Turns a persisted value into save-file bytes and back (the format is described in DataFormat.h).
 // Bytes after the record are ignored on read: the format has no length field to check them against,
 // and a file that was extended by a later writer still loads.
-#include "framework/data/BinaryReader.h"
-#include "framework/data/BinaryWriter.h"
-#include "framework/data/DataFormat.h"
-
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
+
+#include "framework/data/BinaryReader.h"
+#include "framework/data/BinaryWriter.h"
+#include "framework/data/DataFormat.h"
 
 namespace VxFramework {
 

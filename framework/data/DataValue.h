@@ -7,10 +7,10 @@
 // In a save file it is a record of two members holding the value twice (the field, then the
 // property). Reading makes a new object, so no handler is carried over, and the second copy wins; a
 // file holding fewer copies gives the zero value.
+#include <utility>
+
 #include "engine/events/Event.h"
 #include "framework/data/DataFormat.h"
-
-#include <utility>
 
 namespace VxFramework {
 

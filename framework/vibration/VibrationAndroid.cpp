@@ -1,13 +1,13 @@
 #include "framework/vibration/VibrationAndroid.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/log/Log.h"
 #include "engine/platform/Handheld.h"
 #include "engine/platform/PlatformBridge.h"
 #include "engine/platform/PlatformError.h"
 #include "engine/platform/ScopedPlatformHandle.h"
-
-#include <algorithm>
-#include <string>
 
 namespace VxFramework {
 

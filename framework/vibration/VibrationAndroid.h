@@ -4,12 +4,12 @@
 // below it. On any other platform it connects to nothing and every vibration does nothing.
 // Platform failures are logged and never thrown: a failed Init leaves the service unconnected and is
 // tried again by the next call. Main thread only.
-#include "engine/platform/IPlatformBridge.h"
-#include "framework/vibration/VibrationType.h"
-
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include "engine/platform/IPlatformBridge.h"
+#include "framework/vibration/VibrationType.h"
 
 namespace VxFramework {
 

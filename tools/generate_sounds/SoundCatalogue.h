@@ -1,10 +1,10 @@
 #pragma once
 // The game's placeholder sounds: for each, a file name (without ".wav") and its recipe.
-#include "tools/generate_sounds/Synth.h"
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "tools/generate_sounds/Synth.h"
 
 namespace Tools {
 

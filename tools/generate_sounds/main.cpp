@@ -1,14 +1,14 @@
 // Writes the game's placeholder sounds as WAV files (22050 Hz, mono, 16-bit) into a folder:
 //   generate_sounds OUTPUT_FOLDER
 // The output depends only on the recipes, so running it again gives the same files.
-#include "engine/audio/AudioClip.h"
-#include "tools/generate_sounds/SoundCatalogue.h"
-
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "tools/generate_sounds/SoundCatalogue.h"
 
 namespace {
 

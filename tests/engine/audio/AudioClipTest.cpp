@@ -1,14 +1,15 @@
 #include "engine/audio/AudioClip.h"
 
-#include "engine/log/Log.h"
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <numbers>
 #include <set>
 #include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/log/Log.h"
 
 using namespace Engine;
 

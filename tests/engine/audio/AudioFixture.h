@@ -1,15 +1,15 @@
 #pragma once
 // A fresh world with its audio service on the recording backend, and helpers to make clips and
 // sources.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "tests/support/WorldFixture.h"
-
-#include <memory>
-#include <string>
-#include <vector>
 
 class AudioFixture : public WorldFixture {
 protected:

@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/time/Time.h"
 #include "tests/engine/audio/AudioFixture.h"
-
-#include <gtest/gtest.h>
 
 using namespace Engine;
 

@@ -1,8 +1,8 @@
-#include "engine/audio/AudioListener.h"
-#include "tests/engine/audio/AudioFixture.h"
-
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+
+#include "engine/audio/AudioListener.h"
+#include "tests/engine/audio/AudioFixture.h"
 
 using namespace Engine;
 

@@ -1,10 +1,11 @@
 #include "engine/audio/OpenAlAudioBackend.h"
 
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
 #include "engine/audio/NullAudioBackend.h"
 #include "tests/engine/audio/AudioFixture.h"
-
-#include <cstdlib>
-#include <gtest/gtest.h>
 
 using namespace Engine;
 

@@ -1,9 +1,10 @@
+#include "engine/content/Instantiate.h"
+
 #include <functional>
 
 #include <gtest/gtest.h>
 
 #include "engine/content/ContentContext.h"
-#include "engine/content/Instantiate.h"
 #include "engine/content/JsonFieldReader.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TemplateAsset.h"

@@ -1,6 +1,7 @@
+#include "engine/content/Resources.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/content/Resources.h"
 #include "engine/content/TemplateAsset.h"
 #include "tests/engine/content/ContentFixture.h"
 

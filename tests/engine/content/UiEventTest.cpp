@@ -1,10 +1,11 @@
+#include "engine/content/UiEvent.h"
+
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
 #include "engine/content/ContentContext.h"
 #include "engine/content/JsonFieldReader.h"
-#include "engine/content/UiEvent.h"
 #include "engine/core/World.h"
 #include "tests/engine/content/ContentFixture.h"
 

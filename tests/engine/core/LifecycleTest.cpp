@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <set>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/AsyncOperation.h"
 #include "tests/support/CallRecorder.h"
@@ -23,7 +23,9 @@ public:
     std::function<void()> OnFrameAction;
 
     int ExecutionOrder() const override { return Order; }
-    unsigned FrameCallbacks() const override { return FrameCallback | LateFrameCallback | PhysicsStepCallback; }
+    unsigned FrameCallbacks() const override {
+        return FrameCallback | LateFrameCallback | PhysicsStepCallback;
+    }
 
 protected:
     void Record(const char* what) {
@@ -74,7 +76,8 @@ protected:
     std::vector<std::string> CallsWith(const std::string& suffix) const {
         std::vector<std::string> result;
         for (const auto& call : _calls.Calls()) {
-            if (call.size() >= suffix.size() && call.compare(call.size() - suffix.size(), suffix.size(), suffix) == 0) {
+            if (call.size() >= suffix.size() &&
+                call.compare(call.size() - suffix.size(), suffix.size(), suffix) == 0) {
                 result.push_back(call);
             }
         }
@@ -96,8 +99,9 @@ TEST_F(LifecycleTest, CreationBatchConstructsAllBeforeCallbacksInExecutionThenHi
         hidden.AddComponent<LabelledRecorder>("hidden", 0);
         return root;
     });
-    EXPECT_EQ(_calls.Calls(), (std::vector<std::string>{"singleton.Created", "singleton.Activate", "root.Created",
-                                                       "root.Activate", "child.Created", "child.Activate"}));
+    EXPECT_EQ(_calls.Calls(),
+              (std::vector<std::string>{"singleton.Created", "singleton.Activate", "root.Created",
+                                        "root.Activate", "child.Created", "child.Activate"}));
     _calls.Clear();
     Step();
     EXPECT_EQ(CallsWith("Begin"), (std::vector<std::string>{"singleton.Begin", "root.Begin", "child.Begin"}));
@@ -115,8 +119,8 @@ TEST_F(LifecycleTest, NestedBatchBuiltOutsideTheOuterRootStillGetsItsCallbacksWi
         EXPECT_TRUE(s_recorder->Calls().empty()) << "nothing runs before the outer batch ends";
         return outer;
     });
-    EXPECT_EQ(_calls.Calls(),
-              (std::vector<std::string>{"outer.Created", "outer.Activate", "inner.Created", "inner.Activate"}));
+    EXPECT_EQ(_calls.Calls(), (std::vector<std::string>{"outer.Created", "outer.Activate", "inner.Created",
+                                                        "inner.Activate"}));
 }
 
 TEST_F(LifecycleTest, ActivationChangesRunSynchronouslyParentsFirst) {
@@ -181,8 +185,8 @@ TEST_F(LifecycleTest, ComponentCreatedDuringFrameBeginsBeforeLateFrameOfThatFram
     };
     _calls.Clear();
     Step(1, 0.001f);
-    EXPECT_EQ(_calls.Calls(), (std::vector<std::string>{"spawner.Frame", "late.Created", "late.Activate", "late.Begin",
-                                                       "spawner.Late", "late.Late"}));
+    EXPECT_EQ(_calls.Calls(), (std::vector<std::string>{"spawner.Frame", "late.Created", "late.Activate",
+                                                        "late.Begin", "spawner.Late", "late.Late"}));
 }
 
 TEST_F(LifecycleTest, NoFixedStepsWhileTimeScaleIsZero) {
@@ -278,10 +282,13 @@ TEST_F(LifecycleTest, FindsObjectsByTypeIncludingSubclassesAndOptionallyInactive
 
 TEST_F(LifecycleTest, SceneSwitchDestroysOldObjectsBeforeNewOnesAreCreated) {
     std::vector<std::pair<std::string, std::string>> changes;
-    GetWorld().EventActiveSceneChanged.Add(Delegate<SceneHandle, SceneHandle>::From(
-        [&](SceneHandle previous, SceneHandle current) { changes.emplace_back(previous.Name, current.Name); }));
-    GetWorld().SetBuildList({{"First", [this](World& world) { Add(world.CreateObject("InFirst"), "first"); }},
-                             {"Second", [this](World& world) { Add(world.CreateObject("InSecond"), "second"); }}});
+    GetWorld().EventActiveSceneChanged.Add(
+        Delegate<SceneHandle, SceneHandle>::From([&](SceneHandle previous, SceneHandle current) {
+            changes.emplace_back(previous.Name, current.Name);
+        }));
+    GetWorld().SetBuildList(
+        {{"First", [this](World& world) { Add(world.CreateObject("InFirst"), "first"); }},
+         {"Second", [this](World& world) { Add(world.CreateObject("InSecond"), "second"); }}});
     GetWorld().Boot();
     SceneObject& keeper = GetWorld().CreateObject("Keeper");
     Add(keeper, "keeper");
@@ -293,7 +300,9 @@ TEST_F(LifecycleTest, SceneSwitchDestroysOldObjectsBeforeNewOnesAreCreated) {
     Step();
     EXPECT_EQ(GetWorld().GetActiveScene().GetName(), "Second");
     const auto& calls = _calls.Calls();
-    auto position = [&](const std::string& call) { return std::find(calls.begin(), calls.end(), call) - calls.begin(); };
+    auto position = [&](const std::string& call) {
+        return std::find(calls.begin(), calls.end(), call) - calls.begin();
+    };
     EXPECT_LT(position("first.Destroyed"), position("second.Created"));
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "keeper.Destroyed"), 0);
     EXPECT_NE(GetWorld().FindObjectByName("Keeper"), nullptr);

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "engine/events/Event.h"
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "engine/events/Event.h"
+#include <gtest/gtest.h>
 
 using namespace Engine;
 

@@ -1,8 +1,8 @@
 #include "engine/math/Bounds.h"
 
-#include "engine/math/Rect.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/math/Rect.h"
 
 namespace Engine {
 namespace {

@@ -1,8 +1,9 @@
 #include "engine/math/Color.h"
 
 #include <cmath>
-#include <gtest/gtest.h>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace Engine {
 namespace {

@@ -1,11 +1,12 @@
 #pragma once
 // Tolerance checks for vectors and rotations, printing both values on failure.
+#include <cmath>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
 #include "engine/math/Quat.h"
 #include "engine/math/Vector.h"
-
-#include <cmath>
-#include <gtest/gtest.h>
-#include <sstream>
 
 namespace Engine::Testing {
 

@@ -1,7 +1,8 @@
 #include "engine/math/Mathf.h"
 
-#include <gtest/gtest.h>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace Engine {
 namespace {

@@ -1,10 +1,11 @@
 #include "engine/math/Quat.h"
 
-#include "engine/random/RandomStream.h"
-#include "tests/engine/math/MathExpect.h"
+#include <vector>
 
 #include <gtest/gtest.h>
-#include <vector>
+
+#include "engine/random/RandomStream.h"
+#include "tests/engine/math/MathExpect.h"
 
 namespace Engine {
 namespace {

@@ -1,9 +1,10 @@
 #include "engine/math/Vec.h"
 
-#include "tests/engine/math/MathExpect.h"
+#include <vector>
 
 #include <gtest/gtest.h>
-#include <vector>
+
+#include "tests/engine/math/MathExpect.h"
 
 namespace Engine {
 namespace {

@@ -1,14 +1,15 @@
 #include "engine/platform/OpenUrl.h"
 
+#include <stdexcept>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "engine/log/Log.h"
 #include "engine/platform/PosixSpawnLauncher.h"
 #include "engine/platform/ProcessLauncher.h"
 #include "engine/platform/RecordingProcessLauncher.h"
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-#include <stdexcept>
-#include <string>
 
 using namespace Engine;
 using ::testing::ElementsAre;

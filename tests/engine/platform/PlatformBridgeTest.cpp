@@ -1,15 +1,16 @@
 #include "engine/platform/PlatformBridge.h"
 
+#include <stdexcept>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "engine/log/Log.h"
 #include "engine/platform/DesktopPlatformBridge.h"
 #include "engine/platform/Handheld.h"
 #include "engine/platform/PlatformError.h"
 #include "engine/platform/RecordingPlatformBridge.h"
 #include "engine/platform/ScopedPlatformHandle.h"
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-#include <stdexcept>
 
 using namespace Engine;
 using ::testing::ElementsAre;

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "engine/pool/ObjectPool.h"
 
 #include <stdexcept>
 #include <vector>
 
-#include "engine/pool/ObjectPool.h"
+#include <gtest/gtest.h>
 
 using namespace Engine;
 

@@ -1,17 +1,18 @@
 #include "engine/random/Random.h"
 
-#include "engine/random/CryptoRandom.h"
-#include "engine/random/RandomStream.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <glm/geometric.hpp>
-#include <gtest/gtest.h>
 #include <set>
 #include <stdexcept>
 #include <thread>
 #include <vector>
+
+#include <glm/geometric.hpp>
+#include <gtest/gtest.h>
+
+#include "engine/random/CryptoRandom.h"
+#include "engine/random/RandomStream.h"
 
 namespace Engine {
 namespace {

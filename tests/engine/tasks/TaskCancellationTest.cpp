@@ -1,3 +1,10 @@
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/World.h"
 #include "engine/tasks/DestroyCancellation.h"
@@ -7,12 +14,6 @@
 #include "engine/tasks/Waits.h"
 #include "tests/support/CallRecorder.h"
 #include "tests/support/WorldFixture.h"
-
-#include <functional>
-#include <gtest/gtest.h>
-#include <memory>
-#include <string>
-#include <vector>
 
 using namespace Engine;
 

@@ -1,12 +1,13 @@
 #include "engine/tasks/TaskScheduler.h"
 
+#include <memory>
+
+#include <gtest/gtest.h>
+
 #include "engine/core/World.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/Waits.h"
 #include "tests/support/WorldFixture.h"
-
-#include <gtest/gtest.h>
-#include <memory>
 
 using namespace Engine;
 

@@ -1,14 +1,15 @@
 #include "engine/tasks/Task.h"
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tasks/Waits.h"
 #include "tests/support/CallRecorder.h"
 #include "tests/support/WorldFixture.h"
-
-#include <gtest/gtest.h>
-#include <stdexcept>
-#include <string>
-#include <vector>
 
 using namespace Engine;
 

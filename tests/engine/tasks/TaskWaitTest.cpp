@@ -1,18 +1,19 @@
-#include "engine/core/AsyncOperation.h"
-#include "engine/tasks/Task.h"
-#include "engine/tasks/Waits.h"
-#include "tests/support/WorldFixture.h"
-
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <gtest/gtest.h>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/tasks/Task.h"
+#include "engine/tasks/Waits.h"
+#include "tests/support/WorldFixture.h"
 
 using namespace Engine;
 

@@ -1,14 +1,15 @@
-#include "engine/text/InvariantText.h"
-#include "engine/text/Rounding.h"
-#include "engine/text/Utf8.h"
-
 #include <cfenv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/text/InvariantText.h"
+#include "engine/text/Rounding.h"
+#include "engine/text/Utf8.h"
 
 namespace Engine {
 namespace {

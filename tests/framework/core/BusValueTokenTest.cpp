@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "framework/core/CancelToken.h"
 #include "framework/core/EventBus.h"
@@ -23,7 +23,9 @@ struct Ping : IEvent {
 struct Listener {
     std::vector<std::string>* Calls;
     std::string Name;
-    void OnPing(const Ping* ping) { Calls->push_back(Name + std::to_string(ping != nullptr ? ping->Value : -1)); }
+    void OnPing(const Ping* ping) {
+        Calls->push_back(Name + std::to_string(ping != nullptr ? ping->Value : -1));
+    }
 };
 
 class StaticBusTest : public WorldFixture {};
@@ -60,14 +62,17 @@ TEST_F(StaticBusTest, UnsubscribeRemovesTheLaterDuplicateAndNullPayloadsPassThro
 
 TEST_F(StaticBusTest, FailingListenerReachesThePosterAndSkipsTheRest) {
     int later = 0;
-    StaticBus<Ping>::Subscribe(Delegate<const Ping*>::From([](const Ping*) { throw std::runtime_error("no"); }));
+    StaticBus<Ping>::Subscribe(
+        Delegate<const Ping*>::From([](const Ping*) { throw std::runtime_error("no"); }));
     StaticBus<Ping>::Subscribe(Delegate<const Ping*>::From([&](const Ping*) { ++later; }));
     EXPECT_THROW(StaticBus<Ping>::Post(Ping{}), std::runtime_error);
     EXPECT_EQ(later, 0);
     EXPECT_EQ(StaticBus<Ping>::ListenerCount(), 2u);
 }
 
-TEST_F(StaticBusTest, ListsStartEmptyInEveryWorld) { EXPECT_EQ(StaticBus<Ping>::ListenerCount(), 0u); }
+TEST_F(StaticBusTest, ListsStartEmptyInEveryWorld) {
+    EXPECT_EQ(StaticBus<Ping>::ListenerCount(), 0u);
+}
 
 TEST(EventBusTest, EachBusHasItsOwnListeners) {
     EventBus first;

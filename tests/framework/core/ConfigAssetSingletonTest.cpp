@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
+#include "framework/core/ConfigAssetSingleton.h"
 
 #include <filesystem>
 #include <fstream>
 
+#include <gtest/gtest.h>
+
 #include "engine/app/Application.h"
 #include "engine/content/FieldVisitor.h"
-#include "framework/core/ConfigAssetSingleton.h"
 #include "tests/support/WorldFixture.h"
 
 using namespace Engine;
@@ -58,7 +59,8 @@ TEST_F(ConfigAssetSingletonTest, MissingAssetGivesNoneAndIsLoggedAtEveryAccess) 
     EXPECT_EQ(MissingSos::Instance(), nullptr);
     EXPECT_EQ(_log.Count(LogLevel::Error), 2u);
     EXPECT_TRUE(_log.Contains(LogLevel::Error, "ConfigAssetSingleton/Tests.MissingSos"));
-    std::ofstream(_folder / "ConfigAssetSingleton" / "Tests.MissingSos.json") << R"({"type": "Tests.MissingSos"})";
+    std::ofstream(_folder / "ConfigAssetSingleton" / "Tests.MissingSos.json")
+        << R"({"type": "Tests.MissingSos"})";
     TypeRegistry::Register(MissingSos::StaticType());
     EXPECT_NE(MissingSos::Instance(), nullptr) << "looked for again at the next access";
 }

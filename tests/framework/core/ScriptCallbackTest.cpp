@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
+#include "framework/core/ScriptCallback.h"
 
 #include <stdexcept>
 
-#include "framework/core/ScriptCallback.h"
+#include <gtest/gtest.h>
+
 #include "tests/support/CallRecorder.h"
 #include "tests/support/WorldFixture.h"
 
@@ -48,7 +49,9 @@ protected:
     }
     ~ScriptCallbackTest() override { s_calls = nullptr; }
 
-    TickScript& Make(const std::string& name) { return GetWorld().CreateObject(name).AddComponent<TickScript>(name); }
+    TickScript& Make(const std::string& name) {
+        return GetWorld().CreateObject(name).AddComponent<TickScript>(name);
+    }
 
     std::vector<std::string> Ticks() const {
         std::vector<std::string> result;
@@ -157,8 +160,10 @@ TEST_F(ScriptCallbackTest, FailingTickEndsThatRaiseOnlyAndIsLogged) {
 TEST_F(ScriptCallbackTest, PauseAndFocusAreRelayedForBothValues) {
     std::vector<std::string> seen;
     ScriptCallback* hub = ScriptCallback::Instance();
-    hub->EventApplicationPause.Add(Delegate<bool>::From([&](bool p) { seen.push_back(p ? "pause" : "resume"); }));
-    hub->EventApplicationFocus.Add(Delegate<bool>::From([&](bool f) { seen.push_back(f ? "focus" : "blur"); }));
+    hub->EventApplicationPause.Add(
+        Delegate<bool>::From([&](bool p) { seen.push_back(p ? "pause" : "resume"); }));
+    hub->EventApplicationFocus.Add(
+        Delegate<bool>::From([&](bool f) { seen.push_back(f ? "focus" : "blur"); }));
     GetWorld().RaiseFocus(false);
     GetWorld().RaisePause(true);
     GetWorld().RaisePause(false);
@@ -170,8 +175,10 @@ TEST_F(ScriptCallbackTest, QuitHandlersRunAfterTheHubStoppedAnsweringAndDeactiva
     Make("A");
     Step();
     bool hubSeenDuringQuit = true;
-    ScriptCallback::Instance()->EventApplicationQuit.Add(
-        Delegate<>::From([&] { hubSeenDuringQuit = ScriptCallback::Instance() != nullptr || ScriptCallback::SafeInstance() != nullptr; }));
+    ScriptCallback::Instance()->EventApplicationQuit.Add(Delegate<>::From([&] {
+        hubSeenDuringQuit =
+            ScriptCallback::Instance() != nullptr || ScriptCallback::SafeInstance() != nullptr;
+    }));
     GetWorld().Quit();
     EXPECT_FALSE(hubSeenDuringQuit);
     EXPECT_TRUE(ScriptSingleton<ScriptCallback>::IsDestroyed());
@@ -180,8 +187,10 @@ TEST_F(ScriptCallbackTest, QuitHandlersRunAfterTheHubStoppedAnsweringAndDeactiva
 
 TEST_F(ScriptCallbackTest, ActiveSceneChangesAreRelayed) {
     std::vector<std::string> seen;
-    ScriptCallback::Instance()->EventActiveSceneChanged.Add(Delegate<SceneHandle, SceneHandle>::From(
-        [&](SceneHandle previous, SceneHandle current) { seen.push_back(previous.Name + ">" + current.Name); }));
+    ScriptCallback::Instance()->EventActiveSceneChanged.Add(
+        Delegate<SceneHandle, SceneHandle>::From([&](SceneHandle previous, SceneHandle current) {
+            seen.push_back(previous.Name + ">" + current.Name);
+        }));
     GetWorld().SetBuildList({{"Home", nullptr}, {"Gameplay_Phase_1", nullptr}});
     GetWorld().SwitchScene(0);
     GetWorld().LoadScene("Gameplay_Phase_1");

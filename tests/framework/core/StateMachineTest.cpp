@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "framework/core/StateMachine.h"
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "framework/core/StateMachine.h"
+#include <gtest/gtest.h>
 
 using namespace VxFramework;
 
@@ -61,22 +61,23 @@ TEST_F(StateMachineTest, ChangingToTheCurrentLabelLeavesAndEntersAgain) {
 
 TEST_F(StateMachineTest, ChangeFromInsideActionsRunsInlineAndTheOuterChangeFinishes) {
     bool redirected = false;
-    _machine.AddState(Mood::Calm, [this] { _log.push_back("calm.Start"); }, nullptr,
-                      [this, &redirected] {
-                          _log.push_back("calm.Stop");
-                          // The inner change leaves the still-current state again, so guard it.
-                          if (!redirected) {
-                              redirected = true;
-                              _machine.SetCurrentState(Mood::Stunned);
-                          }
-                      });
+    _machine.AddState(
+        Mood::Calm, [this] { _log.push_back("calm.Start"); }, nullptr,
+        [this, &redirected] {
+            _log.push_back("calm.Stop");
+            // The inner change leaves the still-current state again, so guard it.
+            if (!redirected) {
+                redirected = true;
+                _machine.SetCurrentState(Mood::Stunned);
+            }
+        });
     _machine.AddState(Mood::Stunned, [this] { _log.push_back("stunned.Start"); });
     _machine.AddState(Mood::Angry, [this] { _log.push_back("angry.Start"); });
     _machine.SetCurrentState(Mood::Calm);
     _log.clear();
     _machine.SetCurrentState(Mood::Angry);
-    EXPECT_EQ(_log, (std::vector<std::string>{"calm.Stop", "calm.Stop", "stunned.Start", "changed", "angry.Start",
-                                              "changed"}));
+    EXPECT_EQ(_log, (std::vector<std::string>{"calm.Stop", "calm.Stop", "stunned.Start", "changed",
+                                              "angry.Start", "changed"}));
     EXPECT_EQ(_machine.GetCurrentState(), Mood::Angry);
     EXPECT_EQ(_machine.GetPreviousState(), Mood::Calm);
 }

@@ -1,17 +1,18 @@
 #include "framework/data/DataBlock.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "engine/app/Application.h"
 #include "framework/core/ScriptCallback.h"
 #include "tests/framework/data/SaveRecords.h"
 #include "tests/support/WorldFixture.h"
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <gtest/gtest.h>
-#include <iterator>
-#include <string>
-#include <vector>
 
 using namespace VxFramework;
 using namespace SaveRecords;

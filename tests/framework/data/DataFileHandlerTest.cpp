@@ -1,14 +1,15 @@
 #include "framework/data/DataFileHandler.h"
 
-#include "engine/app/Application.h"
-#include "engine/log/Log.h"
-#include "tests/framework/data/SaveRecords.h"
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <iterator>
+
+#include <gtest/gtest.h>
+
+#include "engine/app/Application.h"
+#include "engine/log/Log.h"
+#include "tests/framework/data/SaveRecords.h"
 
 using namespace VxFramework;
 using namespace SaveRecords;

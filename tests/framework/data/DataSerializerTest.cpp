@@ -1,12 +1,13 @@
 #include "framework/data/DataSerializer.h"
 
-#include "framework/data/SerializationError.h"
-#include "tests/framework/data/SaveRecords.h"
-
 #include <cmath>
 #include <functional>
-#include <gtest/gtest.h>
 #include <limits>
+
+#include <gtest/gtest.h>
+
+#include "framework/data/SerializationError.h"
+#include "tests/framework/data/SaveRecords.h"
 
 using namespace VxFramework;
 using namespace SaveRecords;

@@ -1,8 +1,9 @@
 #include "framework/data/DataValue.h"
 
-#include <gtest/gtest.h>
 #include <stdexcept>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 using namespace VxFramework;
 

@@ -1,9 +1,10 @@
 #include "framework/data/OrderedDictionary.h"
 
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 using namespace VxFramework;
 

@@ -1,9 +1,6 @@
 #pragma once
 // Records shaped like the game's data blocks (every member kind they use), and hex helpers for
 // byte-exact expectations.
-#include "framework/data/DataValue.h"
-#include "framework/data/OrderedDictionary.h"
-
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -12,6 +9,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "framework/data/DataValue.h"
+#include "framework/data/OrderedDictionary.h"
 
 namespace SaveRecords {
 

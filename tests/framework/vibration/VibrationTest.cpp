@@ -1,14 +1,15 @@
 #include "framework/vibration/Vibration.h"
 
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "engine/log/Log.h"
 #include "engine/platform/PlatformBridge.h"
 #include "engine/platform/RecordingPlatformBridge.h"
 #include "framework/vibration/VibrationAndroid.h"
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-#include <string>
-#include <vector>
 
 using namespace Engine;
 using namespace VxFramework;
