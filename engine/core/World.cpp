@@ -150,9 +150,13 @@ void World::RegisterComponent(Component& component) {
 }
 
 void World::ActivateComponents(std::vector<Component*>& components) {
-    std::stable_sort(components.begin(), components.end(), [](const Component* a, const Component* b) {
+    const auto byOrder = [](const Component* a, const Component* b) {
         return a->ExecutionOrder() < b->ExecutionOrder();
-    });
+    };
+    // Usually already in order (one execution order): skip the sort and its temporary buffer.
+    if (!std::is_sorted(components.begin(), components.end(), byOrder)) {
+        std::stable_sort(components.begin(), components.end(), byOrder);
+    }
     for (Component* component : components) {
         ActivateComponent(*component);
     }
@@ -210,16 +214,24 @@ void World::RefreshActiveInHierarchy(SceneObject& object, bool parentActive,
 void World::OnActiveInHierarchyChanged(SceneObject& object) {
     const Transform* parent = object._transform->_parent;
     const bool parentActive = parent == nullptr || parent->GetSceneObject()._activeInHierarchy;
-    std::vector<Component*> activated;
-    std::vector<Component*> deactivated;
+    // Callbacks may change activation again, so each nesting level keeps its own pair of lists;
+    // the lists keep their capacity, so pooled objects toggling every frame allocate nothing.
+    const std::size_t depth = _activationDepth++;
+    if (_activationScratch.size() <= depth) {
+        _activationScratch.resize(depth + 1);
+    }
+    std::vector<Component*>& activated = _activationScratch[depth].first;
+    std::vector<Component*>& deactivated = _activationScratch[depth].second;
+    activated.clear();
+    deactivated.clear();
     RefreshActiveInHierarchy(object, parentActive, activated, deactivated);
-    if (_batchDepth > 0) {
-        return;
+    if (_batchDepth == 0) {
+        for (Component* component : deactivated) {
+            DeactivateComponent(*component);
+        }
+        ActivateComponents(activated);
     }
-    for (Component* component : deactivated) {
-        DeactivateComponent(*component);
-    }
-    ActivateComponents(activated);
+    --_activationDepth;
 }
 
 void World::CollectPreOrder(SceneObject& object, std::vector<SceneObject*>& out) const {

@@ -19,6 +19,7 @@
 // A begin flush calls OnBegin, in execution order then creation order, for the components queued
 // before the flush started; those queued during it begin at the next flush.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -235,6 +236,10 @@ private:
     std::vector<std::unique_ptr<Component>> _freeComponents;
     std::uint64_t _nextSequence = 1;
     int _batchDepth = 0;
+    // Per nesting level of activation changes: (activated, deactivated). A deque keeps references
+    // to outer levels valid while inner levels are added.
+    std::deque<std::pair<std::vector<Component*>, std::vector<Component*>>> _activationScratch;
+    std::size_t _activationDepth = 0;
     std::vector<SceneObject*> _nestedBatchRoots;
 
     // Boxed, so a hook that adds or removes hooks while it runs never moves or frees itself.
