@@ -9,12 +9,11 @@
 #include <thread>
 #include <vector>
 
+#include "app/common/GameSetup.h"
 #include "engine/app/Application.h"
 #include "engine/app/RunOptions.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/OpenAlAudioBackend.h"
-#include "engine/content/ContentScenes.h"
-#include "engine/content/EngineTypes.h"
 #include "engine/core/World.h"
 #include "engine/debug/DebugDraw.h"
 #include "engine/frontend/DebugDrawBuffer.h"
@@ -28,10 +27,6 @@
 #include "engine/frontend/SceneDump.h"
 #include "engine/frontend/SdlWindowBackend.h"
 #include "engine/log/Log.h"
-#include "engine/random/Random.h"
-#include "engine/time/Time.h"
-#include "framework/boot/FrameworkBoot.h"
-#include "game/common/GameTypes.h"
 
 namespace {
 
@@ -66,16 +61,7 @@ int main(int argc, char** argv) {
         std::printf("%s", usage.c_str());
         return 0;
     }
-    if (options.DataDirectory) {
-        Engine::Application::SetPersistentDataPath(*options.DataDirectory);
-    }
-    if (options.ContentDirectory) {
-        Engine::Application::SetDataPath(*options.ContentDirectory);
-    }
-    if (options.Seed) {
-        Engine::Random::SetDeterministic(*options.Seed);
-        Engine::Time::SetDeterministicClock(true);
-    }
+    App::ApplyRunOptions(options);
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
@@ -83,12 +69,7 @@ int main(int argc, char** argv) {
     int framesRun = 0;
     {
         Engine::World world;
-        Engine::RegisterEngineTypes();
-        VxFramework::RegisterFrameworkTypes();
-        Game::RegisterGameTypes();
-        Engine::ContentScenes::Install(world);
-        VxFramework::RegisterFrameworkLoadHooks(world);
-        Game::RegisterGameLoadHooks(world);
+        App::PrepareWorld(world);
 
         // The window first, so the screen size is known when the first scene lays out its UI.
         auto sdlWindow = std::make_unique<Engine::SdlWindowBackend>();

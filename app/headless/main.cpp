@@ -7,19 +7,14 @@
 #include <thread>
 #include <vector>
 
+#include "app/common/GameSetup.h"
 #include "engine/app/Application.h"
 #include "engine/app/RunOptions.h"
-#include "engine/content/ContentScenes.h"
-#include "engine/content/EngineTypes.h"
 #include "engine/core/World.h"
 #include "engine/frontend/FrontEndOptions.h"
 #include "engine/frontend/InputReplay.h"
 #include "engine/frontend/SceneDump.h"
 #include "engine/log/Log.h"
-#include "engine/random/Random.h"
-#include "engine/time/Time.h"
-#include "framework/boot/FrameworkBoot.h"
-#include "game/common/GameTypes.h"
 
 namespace {
 
@@ -53,16 +48,7 @@ int main(int argc, char** argv) {
         std::printf("%s", usage.c_str());
         return 0;
     }
-    if (options.DataDirectory) {
-        Engine::Application::SetPersistentDataPath(*options.DataDirectory);
-    }
-    if (options.ContentDirectory) {
-        Engine::Application::SetDataPath(*options.ContentDirectory);
-    }
-    if (options.Seed) {
-        Engine::Random::SetDeterministic(*options.Seed);
-        Engine::Time::SetDeterministicClock(true);
-    }
+    App::ApplyRunOptions(options);
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
@@ -72,12 +58,7 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     {
         Engine::World world;
-        Engine::RegisterEngineTypes();
-        VxFramework::RegisterFrameworkTypes();
-        Game::RegisterGameTypes();
-        Engine::ContentScenes::Install(world);
-        VxFramework::RegisterFrameworkLoadHooks(world);
-        Game::RegisterGameLoadHooks(world);
+        App::PrepareWorld(world);
         Engine::InputReplay replay;
         if (extra.InputFile && !replay.LoadFile(*extra.InputFile)) {
             return 1;

@@ -1,0 +1,37 @@
+#include "app/common/GameSetup.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/RunOptions.h"
+#include "engine/content/ContentScenes.h"
+#include "engine/content/EngineTypes.h"
+#include "engine/core/World.h"
+#include "engine/random/Random.h"
+#include "engine/time/Time.h"
+#include "framework/boot/FrameworkBoot.h"
+#include "game/common/GameTypes.h"
+
+namespace App {
+
+void ApplyRunOptions(const Engine::RunOptions& options) {
+    if (options.DataDirectory) {
+        Engine::Application::SetPersistentDataPath(*options.DataDirectory);
+    }
+    if (options.ContentDirectory) {
+        Engine::Application::SetDataPath(*options.ContentDirectory);
+    }
+    if (options.Seed) {
+        Engine::Random::SetDeterministic(*options.Seed);
+        Engine::Time::SetDeterministicClock(true);
+    }
+}
+
+void PrepareWorld(Engine::World& world) {
+    Engine::RegisterEngineTypes();
+    VxFramework::RegisterFrameworkTypes();
+    Game::RegisterGameTypes();
+    Engine::ContentScenes::Install(world);
+    VxFramework::RegisterFrameworkLoadHooks(world);
+    Game::RegisterGameLoadHooks(world);
+}
+
+} // namespace App
