@@ -10,7 +10,19 @@
 #include "game/character/CharacterSfx.h"
 #include "game/character/CharacterVfx.h"
 #include "game/common/CameraManager.h"
+#include "game/common/ControlGuiButton.h"
+#include "game/common/ControlGuiDrag.h"
+#include "game/common/ControlGuiJoystick.h"
+#include "game/common/ControlGuiOnScreenButton.h"
 #include "game/common/GameTimeScale.h"
+#include "game/common/GuiButtonSfx.h"
+#include "game/common/GuiFillBar.h"
+#include "game/common/GuiNotificationText.h"
+#include "game/common/GuiSos.h"
+#include "game/common/GuiTextTimeCountdown.h"
+#include "game/common/GuiTextTimeCountdownMS.h"
+#include "game/common/GuiTextTimeCountdownS.h"
+#include "game/common/GuiTextVersion.h"
 #include "game/common/PoolTemplateSharedAutoReturn.h"
 #include "game/item/Item.h"
 #include "game/item/ItemAnimation.h"
@@ -31,6 +43,18 @@ void RegisterGameTypes() {
     Engine::TypeRegistry::Register(CharacterRenderer::StaticType());
     Engine::TypeRegistry::Register(CharacterSfx::StaticType());
     Engine::TypeRegistry::Register(CharacterVfx::StaticType());
+    Engine::TypeRegistry::Register(ControlGuiButton::StaticType());
+    Engine::TypeRegistry::Register(ControlGuiDrag::StaticType());
+    Engine::TypeRegistry::Register(ControlGuiJoystick::StaticType());
+    Engine::TypeRegistry::Register(ControlGuiOnScreenButton::StaticType());
+    Engine::TypeRegistry::Register(GuiButtonSfx::StaticType());
+    Engine::TypeRegistry::Register(GuiFillBar::StaticType());
+    Engine::TypeRegistry::Register(GuiNotificationText::StaticType());
+    Engine::TypeRegistry::Register(GuiSos::StaticType());
+    Engine::TypeRegistry::Register(GuiTextTimeCountdown::StaticType());
+    Engine::TypeRegistry::Register(GuiTextTimeCountdownMS::StaticType());
+    Engine::TypeRegistry::Register(GuiTextTimeCountdownS::StaticType());
+    Engine::TypeRegistry::Register(GuiTextVersion::StaticType());
     Engine::TypeRegistry::Register(Item::StaticType());
     Engine::TypeRegistry::Register(ItemAnimation::StaticType());
     Engine::TypeRegistry::Register(ItemConfig::StaticType());
