@@ -1,6 +1,8 @@
 #include "game/common/GameTypes.h"
 
 #include "engine/core/TypeInfo.h"
+#include "game/boss/Boss.h"
+#include "game/boss/BossConfig.h"
 #include "game/character/Character.h"
 #include "game/character/CharacterAnimator.h"
 #include "game/character/CharacterItemContainer.h"
@@ -34,6 +36,8 @@
 namespace Game {
 
 void RegisterGameTypes() {
+    Engine::TypeRegistry::Register(Boss::StaticType());
+    Engine::TypeRegistry::Register(BossConfig::StaticType());
     Engine::TypeRegistry::Register(CameraManager::StaticType());
     Engine::TypeRegistry::Register(Character::StaticType());
     Engine::TypeRegistry::Register(CharacterAnimator::StaticType());
