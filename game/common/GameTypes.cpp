@@ -1,6 +1,9 @@
 #include "game/common/GameTypes.h"
 
 #include "engine/core/TypeInfo.h"
+#include "game/audio/AudioComponent.h"
+#include "game/audio/BgmStarter.h"
+#include "game/audio/BgmStarterSequence.h"
 #include "game/boss/Boss.h"
 #include "game/boss/BossConfig.h"
 #include "game/character/Character.h"
@@ -32,10 +35,23 @@
 #include "game/item/ItemSfx.h"
 #include "game/item/ItemSos.h"
 #include "game/item/ItemVfx.h"
+#include "game/level/Map.h"
+#include "game/level/MapConfig.h"
+#include "game/level/MapGenerator.h"
+#include "game/level/MapGeneratorPhase2.h"
+#include "game/level/MapItemActive.h"
+#include "game/level/MapSos.h"
+#include "game/price/PriceBar.h"
+#include "game/price/PriceBarCollect.h"
+#include "game/price/PriceSos.h"
 
 namespace Game {
 
 void RegisterGameTypes() {
+    Engine::TypeRegistry::Register(AudioComponent::StaticType());
+    AudioComponent::RegisterActions();
+    Engine::TypeRegistry::Register(BgmStarter::StaticType());
+    Engine::TypeRegistry::Register(BgmStarterSequence::StaticType());
     Engine::TypeRegistry::Register(Boss::StaticType());
     Engine::TypeRegistry::Register(BossConfig::StaticType());
     Engine::TypeRegistry::Register(CameraManager::StaticType());
@@ -65,7 +81,16 @@ void RegisterGameTypes() {
     Engine::TypeRegistry::Register(ItemSfx::StaticType());
     Engine::TypeRegistry::Register(ItemSos::StaticType());
     Engine::TypeRegistry::Register(ItemVfx::StaticType());
+    Engine::TypeRegistry::Register(Map::StaticType());
+    Engine::TypeRegistry::Register(MapConfig::StaticType());
+    Engine::TypeRegistry::Register(MapGenerator::StaticType());
+    Engine::TypeRegistry::Register(MapGeneratorPhase2::StaticType());
+    Engine::TypeRegistry::Register(MapItemActive::StaticType());
+    Engine::TypeRegistry::Register(MapSos::StaticType());
     Engine::TypeRegistry::Register(PoolTemplateSharedAutoReturn::StaticType());
+    Engine::TypeRegistry::Register(PriceBar::StaticType());
+    Engine::TypeRegistry::Register(PriceBarCollect::StaticType());
+    Engine::TypeRegistry::Register(PriceSos::StaticType());
 }
 
 void RegisterGameLoadHooks(Engine::World& world) {

@@ -33,7 +33,7 @@ ItemData& ItemConfig::Data() {
 
 void ItemConfig::Use() {
     _useTime = Engine::Time::TimeSinceStart();
-    if (_price.Type == PriceType::Free) {
+    if (_price.IsFree()) {
         return;
     }
     ItemData& data = Data();

@@ -12,7 +12,7 @@
 #include "game/common/DamageInfoItem.h"
 #include "game/item/ItemData.h"
 #include "game/item/ItemType.h"
-#include "game/item/Price.h"
+#include "game/price/Price.h"
 
 namespace Engine {
 class SceneObject;

@@ -48,7 +48,7 @@ TEST_F(ItemContentTest, CatalogueCoversEveryKindWithEveryPriceAndHoldableTemplat
     for (ItemConfig* config : all) {
         SCOPED_TRACE(config->GetPath());
         kinds.insert(config->Type());
-        prices.insert(config->Price().Type);
+        prices.insert(config->Price().Type());
         EXPECT_FALSE(config->Name().empty());
         ASSERT_FALSE(config->Template().IsNull());
         Engine::SceneObject& copy = config->Template().Instantiate();

@@ -1,0 +1,90 @@
+#pragma once
+// Price tests: a fresh world with every type registered, and a temporary folder serving as both the
+// content folder (for the price catalogue and counters written by the test) and the save folder.
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Application.h"
+#include "engine/content/ContentContext.h"
+#include "engine/content/EngineTypes.h"
+#include "engine/content/HierarchyReader.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/time/Time.h"
+#include "framework/boot/FrameworkBoot.h"
+#include "framework/core/ScriptCallback.h"
+#include "game/common/GameTypes.h"
+#include "game/price/PriceDataBlock.h"
+#include "tests/support/WorldFixture.h"
+
+namespace PriceTests {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class PriceFixture : public WorldFixture {
+protected:
+    PriceFixture() {
+        char pattern[] = "/tmp/price_test_XXXXXX";
+        _root = ::mkdtemp(pattern);
+        _previousData = Engine::Application::DataPath();
+        _previousSave = Engine::Application::PersistentDataPath();
+        Engine::Application::SetDataPath((_root / "content").string());
+        Engine::Application::SetPersistentDataPath((_root / "save").string());
+        Engine::RegisterEngineTypes();
+        VxFramework::RegisterFrameworkTypes();
+        Game::RegisterGameTypes();
+        VxFramework::ScriptCallback::SafeInstance();
+        Game::PriceDataBlock::ResetForTests();
+    }
+    ~PriceFixture() override {
+        Game::PriceDataBlock::ResetForTests();
+        Engine::Time::SetTimeScale(1.0f);
+        Engine::Application::SetDataPath(_previousData);
+        Engine::Application::SetPersistentDataPath(_previousSave);
+        std::error_code ignored;
+        std::filesystem::remove_all(_root, ignored);
+    }
+
+    // Writes a content file (path relative to the content folder, with its extension).
+    void WriteContent(const std::string& path, const std::string& text) const {
+        const std::filesystem::path file = _root / "content" / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::trunc) << text;
+    }
+    // Builds a hierarchy from JSON under a new scene root and checks it had no content errors.
+    void Build(const std::string& json) {
+        const nlohmann::json document = nlohmann::json::parse(json);
+        Engine::ContentContext context("scene");
+        GetWorld().CreateBatch([&](Engine::World& world) -> Engine::SceneObject& {
+            Engine::SceneObject& root = world.CreateObject("Scene");
+            Engine::HierarchyReader::Build(world, document, context, &root.GetTransform());
+            return root;
+        });
+        EXPECT_EQ(context.ErrorCount(), 0);
+    }
+
+    std::filesystem::path SaveFile() const { return _root / "save" / "VxFramework" / "Game.PriceDataBlock"; }
+    void WriteSaveFile(const Bytes& bytes) const {
+        std::filesystem::create_directories(SaveFile().parent_path());
+        std::ofstream(SaveFile(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    Bytes ReadSaveFile() const {
+        std::ifstream file(SaveFile(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    std::filesystem::path _root;
+    std::string _previousData;
+    std::string _previousSave;
+};
+
+} // namespace PriceTests
