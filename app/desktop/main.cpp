@@ -27,6 +27,10 @@
 #include "engine/frontend/SceneDump.h"
 #include "engine/frontend/SdlWindowBackend.h"
 #include "engine/log/Log.h"
+#if CLASSROOM_DEVELOPMENT
+#include "engine/debug_menu/DebugMenu.h"
+#include "engine/debug_menu/PerformanceOverlay.h"
+#endif
 
 namespace {
 
@@ -52,6 +56,9 @@ int main(int argc, char** argv) {
     const Engine::FrontEndOptions& extra = frontEnd.Options;
     if (error.empty() && (extra.ScreenshotFile || extra.DumpSceneFile) && !options.Frames) {
         error = "--screenshot and --dump-scene need --frames N";
+    }
+    if (error.empty() && extra.ScreenshotFile && extra.NoRender) {
+        error = "--screenshot needs rendering: drop --no-render";
     }
     if (!error.empty()) {
         std::fprintf(stderr, "%s: %s\n%s", argv[0], error.c_str(), usage.c_str());
@@ -99,6 +106,15 @@ int main(int argc, char** argv) {
         if (desktop != nullptr) {
             desktop->SetVSync(Engine::Application::VSyncCount());
         }
+#if CLASSROOM_DEVELOPMENT
+        // Shown with the debug overlay (its key toggles both).
+        Engine::DebugMenu debugMenu;
+        debugMenu.OpenBuiltinPage(Engine::BuiltinDebugPage::SystemInfo);
+        Engine::PerformanceOverlay::Of(world);
+        if (auto* gl = dynamic_cast<Engine::GlRenderBackend*>(renderer.get())) {
+            gl->SetDebugMenu(&debugMenu);
+        }
+#endif
         Engine::AudioService::Of(world).SetBackend(std::make_unique<Engine::OpenAlAudioBackend>());
         Engine::DebugDrawBuffer overlay;
         Engine::DebugDraw::SetCurrent(&overlay);
@@ -129,9 +145,11 @@ int main(int argc, char** argv) {
             world.Step(delta);
             ++framesRun;
             const auto renderStart = Clock::now();
-            const Engine::Vector2Int size = window->GetDrawableSize();
-            renderer->BeginFrame(size.x, size.y);
-            renderer->Render(world, window->IsDebugOverlayVisible() ? &overlay : nullptr);
+            if (!extra.NoRender) {
+                const Engine::Vector2Int size = window->GetDrawableSize();
+                renderer->BeginFrame(size.x, size.y);
+                renderer->Render(world, window->IsDebugOverlayVisible() ? &overlay : nullptr);
+            }
             if (extra.ScreenshotFile && options.Frames && framesRun == *options.Frames) {
                 std::vector<std::uint8_t> pixels;
                 int width = 0;
@@ -141,7 +159,9 @@ int main(int argc, char** argv) {
                     exitCode = 1;
                 }
             }
-            window->Render();
+            if (!extra.NoRender) {
+                window->Render();
+            }
             const auto renderEnd = Clock::now();
             overlay.EndFrame(delta);
             if (extra.Stats) {
@@ -162,6 +182,7 @@ int main(int argc, char** argv) {
         }
         if (extra.Stats) {
             std::printf("%s\n", stats.Summary().c_str());
+            std::printf("%s\n", stats.MedianSummary().c_str());
         }
         world.Quit();
         Engine::DebugDraw::SetCurrent(nullptr);

@@ -19,6 +19,9 @@ FrontEndOptionsResult FrontEndOptionsParser::Split(const std::vector<std::string
         } else if (argument == "--stats") {
             options.Stats = true;
             continue;
+        } else if (argument == "--no-render") {
+            options.NoRender = true;
+            continue;
         } else {
             result.Remaining.push_back(argument);
             continue;
@@ -37,7 +40,8 @@ std::string FrontEndOptionsParser::Usage() {
            "  --dump-scene FILE write the scene as JSON after the last frame (with --frames)\n"
            "  --input FILE      replay input events keyed by frame number from a JSON file\n"
            "  --font FILE       TrueType font for UI text\n"
-           "  --stats           print frames per second, frame times and memory\n";
+           "  --stats           print frames per second, frame times and memory\n"
+           "  --no-render       run the game without drawing it (for measuring)\n";
 }
 
 } // namespace Engine

@@ -19,6 +19,8 @@ struct FrontEndOptions {
     std::optional<std::string> FontFile;
     // Prints frames per second, frame times and memory once a second and at the end.
     bool Stats = false;
+    // Steps the game without drawing (the window stays open), to measure what rendering costs.
+    bool NoRender = false;
 };
 
 struct FrontEndOptionsResult {
