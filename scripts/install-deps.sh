@@ -7,6 +7,7 @@ packages=(
   clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev nlohmann-json3-dev
+  libssl-dev
   libtweeny-dev
   libopenal-dev libsndfile1-dev
   libbullet-dev

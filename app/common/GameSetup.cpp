@@ -5,10 +5,12 @@
 #include "engine/content/ContentScenes.h"
 #include "engine/content/EngineTypes.h"
 #include "engine/core/World.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "framework/boot/FrameworkBoot.h"
 #include "game/common/GameTypes.h"
+#include "publisher_sdk/core/SdkTypes.h"
 
 namespace App {
 
@@ -29,9 +31,11 @@ void PrepareWorld(Engine::World& world) {
     Engine::RegisterEngineTypes();
     VxFramework::RegisterFrameworkTypes();
     Game::RegisterGameTypes();
+    Quorvia::RegisterSdkTypes();
     Engine::ContentScenes::Install(world);
     VxFramework::RegisterFrameworkLoadHooks(world);
     Game::RegisterGameLoadHooks(world);
+    Engine::Preferences::AttachTo(world);
 }
 
 } // namespace App

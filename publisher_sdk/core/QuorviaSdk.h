@@ -1,0 +1,50 @@
+#pragma once
+// The SDK's static facade: its start-up and its process-wide state. Main thread only.
+//
+// The start-up logs "Quorvia SDK RuntimeInit", reads the first-open time and the play count from
+// the preferences (storing the first-open time on the first launch), starts the installed services
+// in SdkStartupStep order (event log, attribution, analytics, ads) and marks the SDK initialised.
+// A service that fails to start is logged and skipped; the later services still start and the SDK
+// still becomes initialised, so a missing token never holds the game on its splash.
+#include <cstdint>
+#include <functional>
+
+#include "publisher_sdk/core/SdkStartupStep.h"
+
+namespace Quorvia {
+
+class QuorviaSdk {
+public:
+    static constexpr const char* s_prefTimeFirstOpen = "pref_time_first_open";
+    static constexpr const char* s_prefCountPlay = "pref_count_play";
+
+    // Runs the start-up sequence (above); called once per process by the splash.
+    static void InitOnStartup();
+    // Installs the start-up of one service (its layer does this at registration); an empty
+    // function removes it. A step without a service is skipped.
+    static void SetStartupStep(SdkStartupStep step, std::function<void()> start);
+    // Stores the A/B test id folded into the version code; negative means none. A code already
+    // cached by AppUtils::GetAppVersion keeps its old fold.
+    static void SetAbTestId(int abTestId);
+
+    // Seconds since the epoch (UTC) of the first launch on this device; 0 before the start-up.
+    static std::int64_t TimeFirstOpen();
+    // True once the start-up sequence has run to its end.
+    static bool IsInitialized();
+    // The A/B test id; -1 when none.
+    static std::int32_t AbTestId();
+    // Games played on this device, as read at start-up and raised by the play log.
+    static std::int32_t CountPlay();
+    static void SetCountPlay(std::int32_t countPlay);
+    // Throttle stamps of the advertisement and play logs (unscaled seconds); 0 at start.
+    static float LastTimeLogAds();
+    static void SetLastTimeLogAds(float time);
+    static float LastTimeLogPlay();
+    static void SetLastTimeLogPlay(float time);
+
+private:
+    static void ReadStartupPreferences();
+    static void StartService(SdkStartupStep step);
+};
+
+} // namespace Quorvia

@@ -1,0 +1,20 @@
+#include "publisher_sdk/core/SdkTypes.h"
+
+#include "engine/core/TypeInfo.h"
+#include "publisher_sdk/core/QuorviaConfig.h"
+#include "publisher_sdk/core/QuorviaSdkLog.h"
+#include "publisher_sdk/core/SceneSwitcher.h"
+#include "publisher_sdk/core/SplashScene.h"
+#include "publisher_sdk/prefs/EncryptSettings.h"
+
+namespace Quorvia {
+
+void RegisterSdkTypes() {
+    Engine::TypeRegistry::Register(EncryptSettings::StaticType());
+    Engine::TypeRegistry::Register(QuorviaConfig::StaticType());
+    Engine::TypeRegistry::Register(QuorviaSdkLog::StaticType());
+    Engine::TypeRegistry::Register(SceneSwitcher::StaticType());
+    Engine::TypeRegistry::Register(SplashScene::StaticType());
+}
+
+} // namespace Quorvia
