@@ -219,6 +219,8 @@ void NavMeshAgent::Detach() {
     NavInternal::NavMeshAgentState& state = *_state;
     ResetPath();
     state.Mesh = nullptr;
+    // A mesh made later may reuse the address and the polygon references.
+    state.CornerCount = -1;
     state.Corridor.reset(0, &state.Position.x);
     state.VelocityWritten = false;
     _velocity = glm::vec3(0.0f);
@@ -289,14 +291,31 @@ void NavMeshAgent::ComputePath() {
 
 int NavMeshAgent::FindCorners() {
     NavInternal::NavMeshAgentState& state = *_state;
+    const dtPathCorridor& corridor = state.Corridor;
+    const int pathCount = corridor.getPathCount();
+    const glm::vec3 position(corridor.getPos()[0], corridor.getPos()[1], corridor.getPos()[2]);
+    const glm::vec3 target(corridor.getTarget()[0], corridor.getTarget()[1], corridor.getTarget()[2]);
+    // The straight path is the costliest part of a step; the step's end and the next step's steering
+    // ask for it from the same corridor unless something moved in between.
+    if (state.CornerCount >= 0 && state.CornersMesh == state.Mesh && state.CornersPosition == position &&
+        state.CornersTarget == target &&
+        std::equal(state.CornersPath.begin(), state.CornersPath.end(), corridor.getPath(),
+                   corridor.getPath() + pathCount)) {
+        return state.CornerCount;
+    }
     // A straight path has at most one corner per portal plus its end.
-    const std::size_t capacity = static_cast<std::size_t>(state.Corridor.getPathCount()) + 2;
+    const std::size_t capacity = static_cast<std::size_t>(pathCount) + 2;
     state.CornerPositions.resize(capacity * 3);
     state.CornerFlags.resize(capacity);
     state.CornerPolygons.resize(capacity);
-    return state.Corridor.findCorners(state.CornerPositions.data(), state.CornerFlags.data(),
-                                      state.CornerPolygons.data(), static_cast<int>(capacity),
-                                      &state.Mesh->GetQuery(), &state.Mesh->GetFilter());
+    state.CornerCount = state.Corridor.findCorners(state.CornerPositions.data(), state.CornerFlags.data(),
+                                                   state.CornerPolygons.data(), static_cast<int>(capacity),
+                                                   &state.Mesh->GetQuery(), &state.Mesh->GetFilter());
+    state.CornersMesh = state.Mesh;
+    state.CornersPosition = position;
+    state.CornersTarget = target;
+    state.CornersPath.assign(corridor.getPath(), corridor.getPath() + pathCount);
+    return state.CornerCount;
 }
 
 int NavMeshAgent::UpdateRemainingDistance() {

@@ -44,6 +44,7 @@
 #include "game/price/PriceBar.h"
 #include "game/price/PriceBarCollect.h"
 #include "game/price/PriceSos.h"
+#include "game/testbed/TemplateSpawner.h"
 
 namespace Game {
 
@@ -91,6 +92,7 @@ void RegisterGameTypes() {
     Engine::TypeRegistry::Register(PriceBar::StaticType());
     Engine::TypeRegistry::Register(PriceBarCollect::StaticType());
     Engine::TypeRegistry::Register(PriceSos::StaticType());
+    Engine::TypeRegistry::Register(TemplateSpawner::StaticType());
 }
 
 void RegisterGameLoadHooks(Engine::World& world) {

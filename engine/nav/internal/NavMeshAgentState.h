@@ -36,6 +36,13 @@ struct NavMeshAgentState {
     std::vector<float> CornerPositions;
     std::vector<unsigned char> CornerFlags;
     std::vector<dtPolyRef> CornerPolygons;
+    // What the corners above were found from: they depend only on the mesh and the corridor (its
+    // position, target and polygons), so a frame that changed none of these reuses them.
+    const NavMeshInstance* CornersMesh = nullptr;
+    glm::vec3 CornersPosition{0.0f};
+    glm::vec3 CornersTarget{0.0f};
+    std::vector<dtPolyRef> CornersPath;
+    int CornerCount = -1;
 };
 
 } // namespace Engine::NavInternal
