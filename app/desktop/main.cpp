@@ -30,6 +30,8 @@
 #if CLASSROOM_DEVELOPMENT
 #include "engine/debug_menu/DebugMenu.h"
 #include "engine/debug_menu/PerformanceOverlay.h"
+#include "game/debug/DebugPageInformation.h"
+#include "game/debug/DebugPagePerfscope.h"
 #endif
 
 namespace {
@@ -109,7 +111,7 @@ int main(int argc, char** argv) {
 #if CLASSROOM_DEVELOPMENT
         // Shown with the debug overlay (its key toggles both).
         Engine::DebugMenu debugMenu;
-        debugMenu.OpenBuiltinPage(Engine::BuiltinDebugPage::SystemInfo);
+        debugMenu.OpenPage<Game::DebugPageInformation>();
         Engine::PerformanceOverlay::Of(world);
         if (auto* gl = dynamic_cast<Engine::GlRenderBackend*>(renderer.get())) {
             gl->SetDebugMenu(&debugMenu);
@@ -123,6 +125,10 @@ int main(int argc, char** argv) {
             exitCode = 1;
         }
         world.Boot();
+#if CLASSROOM_DEVELOPMENT
+        // The overlay modules as the player last set them on the debug page.
+        Game::DebugPagePerfscope::Init();
+#endif
 
         Engine::FrameStats stats;
         const bool fixedStep = options.Frames.has_value() || options.Seed.has_value();

@@ -20,6 +20,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/events/Event.h"

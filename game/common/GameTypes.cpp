@@ -29,6 +29,7 @@
 #include "game/common/GuiTextTimeCountdownS.h"
 #include "game/common/GuiTextVersion.h"
 #include "game/common/PoolTemplateSharedAutoReturn.h"
+#include "game/debug/DebugSos.h"
 #include "game/item/Item.h"
 #include "game/item/ItemAnimation.h"
 #include "game/item/ItemConfig.h"
@@ -41,6 +42,14 @@
 #include "game/level/MapGeneratorPhase2.h"
 #include "game/level/MapItemActive.h"
 #include "game/level/MapSos.h"
+#include "game/minigame/MiniGameCleanBoard.h"
+#include "game/minigame/MiniGameIntro.h"
+#include "game/minigame/MiniGameMathQuiz.h"
+#include "game/minigame/MiniGameMathQuizItem.h"
+#include "game/minigame/MiniGameMathQuizResult.h"
+#include "game/minigame/MiniGameMathQuizResultItem.h"
+#include "game/minigame/MiniGameSos.h"
+#include "game/minigame/MiniGameViewAutoClose.h"
 #include "game/price/PriceBar.h"
 #include "game/price/PriceBarCollect.h"
 #include "game/price/PriceSos.h"
@@ -68,6 +77,7 @@ void RegisterGameTypes() {
     Engine::TypeRegistry::Register(ControlGuiDrag::StaticType());
     Engine::TypeRegistry::Register(ControlGuiJoystick::StaticType());
     Engine::TypeRegistry::Register(ControlGuiOnScreenButton::StaticType());
+    Engine::TypeRegistry::Register(DebugSos::StaticType());
     Engine::TypeRegistry::Register(GuiButtonSfx::StaticType());
     Engine::TypeRegistry::Register(GuiFillBar::StaticType());
     Engine::TypeRegistry::Register(GuiNotificationText::StaticType());
@@ -88,6 +98,14 @@ void RegisterGameTypes() {
     Engine::TypeRegistry::Register(MapGeneratorPhase2::StaticType());
     Engine::TypeRegistry::Register(MapItemActive::StaticType());
     Engine::TypeRegistry::Register(MapSos::StaticType());
+    Engine::TypeRegistry::Register(MiniGameCleanBoard::StaticType());
+    Engine::TypeRegistry::Register(MiniGameIntro::StaticType());
+    Engine::TypeRegistry::Register(MiniGameMathQuiz::StaticType());
+    Engine::TypeRegistry::Register(MiniGameMathQuizItem::StaticType());
+    Engine::TypeRegistry::Register(MiniGameMathQuizResult::StaticType());
+    Engine::TypeRegistry::Register(MiniGameMathQuizResultItem::StaticType());
+    Engine::TypeRegistry::Register(MiniGameSos::StaticType());
+    Engine::TypeRegistry::Register(MiniGameViewAutoClose::StaticType());
     Engine::TypeRegistry::Register(PoolTemplateSharedAutoReturn::StaticType());
     Engine::TypeRegistry::Register(PriceBar::StaticType());
     Engine::TypeRegistry::Register(PriceBarCollect::StaticType());
