@@ -1,11 +1,14 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
 #include "engine/content/FieldVisitor.h"
+#include "engine/core/ProcessStatics.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
@@ -32,15 +35,24 @@ void VisitActive(const Transform& transform, const std::function<void(const Tran
     }
 }
 
+// The running world's active canvases, in activation order: the per-frame layout pass walks these
+// instead of searching every object of the world.
+std::vector<Handle<Canvas>>& ActiveCanvases() {
+    static std::vector<Handle<Canvas>> s_active = [] {
+        ProcessStatics::AddReset([] { ActiveCanvases().clear(); });
+        return std::vector<Handle<Canvas>>();
+    }();
+    return s_active;
+}
+
 } // namespace
 
 void Canvas::ForceUpdateCanvases() {
-    World* world = World::CurrentOrNull();
-    if (world == nullptr) {
-        return;
-    }
-    for (Canvas* canvas : world->FindObjectsByType<Canvas>()) {
-        if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) {
+    // A copy: syncing a rectangle may run code that activates or deactivates canvases.
+    const std::vector<Handle<Canvas>> active = ActiveCanvases();
+    for (const Handle<Canvas>& handle : active) {
+        const Canvas* canvas = handle.Get();
+        if (canvas == nullptr || !canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) {
             continue;
         }
         VisitActive(canvas->GetTransform(), [](const Transform& transform) {
@@ -156,6 +168,14 @@ void Canvas::OnCreated() {
 void Canvas::OnActivate() {
     // The UI system refreshes layouts and routes pointers once a canvas exists.
     EventSystem::Of(GetWorld());
+    ActiveCanvases().emplace_back(this);
+}
+
+void Canvas::OnDeactivate() {
+    std::vector<Handle<Canvas>>& active = ActiveCanvases();
+    active.erase(std::remove_if(active.begin(), active.end(),
+                                [this](const Handle<Canvas>& handle) { return handle.GetUnchecked() == this; }),
+                 active.end());
 }
 
 bool Canvas::DrivesRect() const {

@@ -79,6 +79,7 @@ public:
 protected:
     void OnCreated() override;
     void OnActivate() override;
+    void OnDeactivate() override;
 
 private:
     friend class RectTransform;
