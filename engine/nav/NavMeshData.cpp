@@ -1,17 +1,14 @@
 #include "engine/nav/NavMeshData.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <unistd.h>
 
 #include "engine/app/Application.h"
 #include "engine/content/FieldVisitor.h"
 #include "engine/content/Resources.h"
+#include "engine/files/DurableFile.h"
 #include "engine/log/Log.h"
 #include "engine/nav/internal/NavMeshFile.h"
 #include "engine/nav/internal/NavMeshTile.h"
@@ -48,21 +45,6 @@ std::optional<NavInternal::BakedFile> ReadBakedFile(const std::string& file, std
         return std::nullopt;
     }
     return baked;
-}
-
-bool WriteAll(int descriptor, const std::vector<std::uint8_t>& bytes) {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t result = ::write(descriptor, bytes.data() + written, bytes.size() - written);
-        if (result < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        written += static_cast<std::size_t>(result);
-    }
-    return true;
 }
 
 } // namespace
@@ -103,27 +85,13 @@ bool NavMeshData::SaveBaked(const std::string& file) const {
         return false;
     }
     const std::vector<std::uint8_t> bytes = NavInternal::EncodeBakedFile({_settings, _sourceHash, _meshData});
-    const std::string temporary = file + ".tmp";
-    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor < 0) {
-        Log::Error(file + ": cannot be written: " + std::strerror(errno));
+    const DurableWriteResult result = DurableFile::Write(file, bytes);
+    if (!result.Succeeded()) {
+        Log::Error(file + ": cannot be written: " + result.Error);
         return false;
     }
-    const bool written = WriteAll(descriptor, bytes) && ::fsync(descriptor) == 0;
-    const int writeError = errno;
-    ::close(descriptor);
-    if (!written || ::rename(temporary.c_str(), file.c_str()) != 0) {
-        Log::Error(file + ": cannot be written: " + std::strerror(written ? errno : writeError));
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    // The rename itself lasts only once the folder is on disk too.
-    std::string folder = std::filesystem::path(file).parent_path().string();
-    const int folderDescriptor =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderDescriptor >= 0) {
-        ::fsync(folderDescriptor);
-        ::close(folderDescriptor);
+    if (!result.FolderWarning.empty()) {
+        Log::Warning(file + ": " + result.FolderWarning);
     }
     return true;
 }

@@ -3,13 +3,13 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
+#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/files/DurableFile.h"
 #include "engine/log/Log.h"
 
 namespace Engine {
@@ -26,54 +26,6 @@ std::string Quoted(const std::filesystem::path& path) {
 
 std::string ErrnoText(int error) {
     return std::strerror(error);
-}
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int descriptor) : _descriptor(descriptor) {}
-    ~FileDescriptor() {
-        if (_descriptor >= 0) {
-            ::close(_descriptor);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    bool IsOpen() const { return _descriptor >= 0; }
-    int Get() const { return _descriptor; }
-    // Closes now so that a failing close (a deferred write error) is seen.
-    bool Close() {
-        const int descriptor = _descriptor;
-        _descriptor = -1;
-        return ::close(descriptor) == 0;
-    }
-
-private:
-    int _descriptor;
-};
-
-bool WriteAll(int descriptor, const std::string& bytes) {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t result = ::write(descriptor, bytes.data() + written, bytes.size() - written);
-        if (result < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        written += static_cast<std::size_t>(result);
-    }
-    return true;
-}
-
-// Makes a rename durable; failing only weakens durability, so it is a warning.
-void SyncFolder(const std::filesystem::path& folder) {
-    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!directory.IsOpen() || ::fsync(directory.Get()) != 0) {
-        const int failure = errno;
-        Log::Warning("preferences: the folder " + Quoted(folder) +
-                     " could not be flushed: " + ErrnoText(failure));
-    }
 }
 
 } // namespace
@@ -221,38 +173,20 @@ bool PreferenceStore::Save() {
     // Replacement characters keep a key or text with broken UTF-8 from failing the whole save.
     const std::string bytes = document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 
-    std::error_code error;
-    const std::filesystem::path folder = _filePath.parent_path();
-    if (!folder.empty()) {
-        std::filesystem::create_directories(folder, error);
-        if (error) {
-            Log::Error("preferences: the folder " + Quoted(folder) +
-                       " could not be created: " + error.message());
-            return false;
-        }
-    }
-    std::filesystem::path temporary = _filePath;
-    temporary += ".tmp";
-    {
-        FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-        if (!file.IsOpen() || !WriteAll(file.Get(), bytes) || ::fsync(file.Get()) != 0 || !file.Close()) {
-            const int failure = errno;
-            ::unlink(temporary.c_str());
-            Log::Error("preferences: " + Quoted(_filePath) + " could not be written: " + ErrnoText(failure));
-            return false;
-        }
-    }
-    if (_unreadable && !MoveUnreadableAside()) {
-        ::unlink(temporary.c_str());
+    DurableWriteOptions options;
+    // Only this user's processes read the preferences.
+    options.Mode = 0600;
+    options.BeforeReplace = [this]() -> std::string {
+        return _unreadable && !MoveUnreadableAside() ? "the unreadable file could not be kept" : "";
+    };
+    const DurableWriteResult result = DurableFile::Write(_filePath, bytes, options);
+    if (!result.Succeeded()) {
+        Log::Error("preferences: " + Quoted(_filePath) + " could not be written: " + result.Error);
         return false;
     }
-    if (::rename(temporary.c_str(), _filePath.c_str()) != 0) {
-        const int failure = errno;
-        ::unlink(temporary.c_str());
-        Log::Error("preferences: " + Quoted(_filePath) + " could not be replaced: " + ErrnoText(failure));
-        return false;
+    if (!result.FolderWarning.empty()) {
+        Log::Warning("preferences: " + result.FolderWarning);
     }
-    SyncFolder(folder.empty() ? std::filesystem::path(".") : folder);
     _dirty = false;
     return true;
 }

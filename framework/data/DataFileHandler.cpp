@@ -11,6 +11,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/ProcessStatics.h"
+#include "engine/files/DurableFile.h"
+#include "engine/files/FileDescriptor.h"
 
 namespace VxFramework {
 namespace {
@@ -47,74 +49,6 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, const char* 
     return result;
 }
 
-// Closes the descriptor when it goes out of scope unless Release took it.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int descriptor) : _descriptor(descriptor) {}
-    ~FileDescriptor() {
-        if (_descriptor >= 0) {
-            ::close(_descriptor);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int Get() const { return _descriptor; }
-    bool IsOpen() const { return _descriptor >= 0; }
-    // Closes now; the error number, or 0.
-    int Close() {
-        const int result = ::close(_descriptor);
-        _descriptor = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int _descriptor;
-};
-
-// Writes every byte; the error number, or 0.
-int WriteFully(int descriptor, std::span<const std::uint8_t> bytes) {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t result = ::write(descriptor, bytes.data() + written, bytes.size() - written);
-        if (result < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        written += static_cast<std::size_t>(result);
-    }
-    return 0;
-}
-
-// Writes the temporary file and makes it durable; a failure reason, or empty.
-std::string WriteDurably(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!file.IsOpen()) {
-        return "cannot create " + Quoted(path) + ": " + ErrnoText(errno);
-    }
-    if (const int error = WriteFully(file.Get(), bytes); error != 0) {
-        return "cannot write " + Quoted(path) + ": " + ErrnoText(error);
-    }
-    if (::fsync(file.Get()) != 0) {
-        return "cannot flush " + Quoted(path) + ": " + ErrnoText(errno);
-    }
-    if (const int error = file.Close(); error != 0) {
-        return "cannot close " + Quoted(path) + ": " + ErrnoText(error);
-    }
-    return {};
-}
-
-// Makes a rename in the folder durable; failure only weakens durability, so it is a warning.
-void SyncFolder(const std::filesystem::path& folder) {
-    const std::filesystem::path target = folder.empty() ? std::filesystem::path(".") : folder;
-    FileDescriptor directory(::open(target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!directory.IsOpen() || ::fsync(directory.Get()) != 0) {
-        Engine::Log::Warning("Could not flush the folder " + Quoted(target) +
-                             " after a save: " + ErrnoText(errno));
-    }
-}
 
 // Renames an unreadable file aside before it is overwritten; false when it could not be kept.
 bool SetAsideUnreadable(const std::filesystem::path& filePath, std::string& reason) {
@@ -147,7 +81,7 @@ std::filesystem::path DataFileHandler::GetProjectPath(const std::filesystem::pat
 
 std::optional<std::vector<std::uint8_t>>
 DataFileHandler::ReadAllBytes(const std::filesystem::path& filePath) {
-    FileDescriptor file(::open(filePath.c_str(), O_RDONLY | O_CLOEXEC));
+    Engine::FileDescriptor file(::open(filePath.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.IsOpen()) {
         if (errno != ENOENT) {
             ReportUnreadable(filePath, "cannot open: " + ErrnoText(errno));
@@ -186,29 +120,21 @@ DataFileHandler::ReadAllBytes(const std::filesystem::path& filePath) {
 
 bool DataFileHandler::WriteAllBytes(const std::filesystem::path& filePath,
                                     std::span<const std::uint8_t> bytes) {
-    const std::filesystem::path folder = filePath.parent_path();
-    if (!folder.empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        if (error) {
-            ReportSaveFailure(filePath,
-                              "cannot create the folder " + Quoted(folder) + ": " + error.message());
-            return false;
-        }
-    }
-    const std::filesystem::path temporary = WithSuffix(filePath, ".tmp");
-    std::string reason = WriteDurably(temporary, bytes);
+    Engine::DurableWriteOptions options;
     // The unreadable file is moved only once the new content is safely on disk.
-    if (reason.empty() && SetAsideUnreadable(filePath, reason) &&
-        ::rename(temporary.c_str(), filePath.c_str()) != 0) {
-        reason = "cannot replace the file: " + ErrnoText(errno);
-    }
-    if (!reason.empty()) {
-        ::unlink(temporary.c_str());
-        ReportSaveFailure(filePath, reason);
+    options.BeforeReplace = [&filePath] {
+        std::string reason;
+        SetAsideUnreadable(filePath, reason);
+        return reason;
+    };
+    const Engine::DurableWriteResult result = Engine::DurableFile::Write(filePath, bytes, options);
+    if (!result.Succeeded()) {
+        ReportSaveFailure(filePath, result.Error);
         return false;
     }
-    SyncFolder(folder);
+    if (!result.FolderWarning.empty()) {
+        Engine::Log::Warning("After saving " + Quoted(filePath) + ": " + result.FolderWarning);
+    }
     return true;
 }
 
