@@ -10,6 +10,7 @@
 
 #include "engine/app/Application.h"
 #include "game/debug/DebugDataBlock.h"
+#include "tests/support/TemporarySaveFolder.h"
 #include "tests/support/WorldFixture.h"
 
 class DebugSaveFixture : public WorldFixture {
@@ -18,29 +19,15 @@ public:
 
 protected:
     DebugSaveFixture() {
-        char pattern[] = "/tmp/debug_block_XXXXXX";
-        _root = ::mkdtemp(pattern);
-        _previous = Engine::Application::PersistentDataPath();
-        Engine::Application::SetPersistentDataPath((_root / "save").string());
         Game::DebugDataBlock::ResetForTests();
     }
     ~DebugSaveFixture() override {
         Game::DebugDataBlock::ResetForTests();
-        Engine::Application::SetPersistentDataPath(_previous);
-        std::filesystem::remove_all(_root);
     }
 
-    std::filesystem::path File() const { return _root / "save" / "VxFramework" / "Game.DebugDataBlock"; }
-    void WriteFile(const Bytes& bytes) const {
-        std::filesystem::create_directories(File().parent_path());
-        std::ofstream(File(), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    Bytes ReadFile() const {
-        std::ifstream file(File(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
+    std::filesystem::path File() const { return _saves.BlockFile("Game.DebugDataBlock"); }
+    void WriteFile(const Bytes& bytes) const { TemporarySaveFolder::Write(File(), bytes); }
+    Bytes ReadFile() const { return TemporarySaveFolder::Read(File()); }
 
-    std::filesystem::path _root;
-    std::string _previous;
+    TemporarySaveFolder _saves;
 };

@@ -13,6 +13,7 @@
 #include "framework/data/DataSerializer.h"
 #include "game/item/ItemConfig.h"
 #include "game/item/ItemDataBlock.h"
+#include "tests/support/TemporarySaveFolder.h"
 #include "tests/support/WorldFixture.h"
 
 using namespace Game;
@@ -29,28 +30,15 @@ const Bytes s_banana2 = {0x01, 0x01, 0x00, 0x00, 0x00, 0xF9, 0xFF, 0xFF, 0xFF, 0
 class ItemStockTest : public WorldFixture {
 protected:
     ItemStockTest() {
-        char pattern[] = "/tmp/item_stock_XXXXXX";
-        _root = ::mkdtemp(pattern);
-        _previous = Engine::Application::PersistentDataPath();
-        Engine::Application::SetPersistentDataPath((_root / "save").string());
         ItemDataBlock::ResetForTests();
     }
     ~ItemStockTest() override {
         ItemDataBlock::ResetForTests();
-        Engine::Application::SetPersistentDataPath(_previous);
-        fs::remove_all(_root);
     }
 
-    fs::path File() const { return _root / "save" / "VxFramework" / "Game.ItemDataBlock"; }
-    void WriteFile(const Bytes& bytes) const {
-        fs::create_directories(File().parent_path());
-        std::ofstream(File(), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    Bytes ReadFile() const {
-        std::ifstream file(File(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
+    std::filesystem::path File() const { return _saves.BlockFile("Game.ItemDataBlock"); }
+    void WriteFile(const Bytes& bytes) const { TemporarySaveFolder::Write(File(), bytes); }
+    Bytes ReadFile() const { return TemporarySaveFolder::Read(File()); }
     static std::unique_ptr<ItemConfig> Config(const char* name, PriceType type) {
         auto config = std::make_unique<ItemConfig>();
         config->SetName(name);
@@ -58,8 +46,7 @@ protected:
         return config;
     }
 
-    fs::path _root;
-    std::string _previous;
+    TemporarySaveFolder _saves;
 };
 
 TEST_F(ItemStockTest, SpendingNeverGoesBelowZeroFreeItemsOnlyCoolDownAndNamesShareRecords) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/Application.h"
+#include "tests/support/TemporarySaveFolder.h"
 #include "tests/support/WorldFixture.h"
 
 using namespace Game;
@@ -28,36 +29,22 @@ const Bytes s_fresh = {0x02, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0
 class MapDataBlockTest : public WorldFixture {
 protected:
     MapDataBlockTest() {
-        char pattern[] = "/tmp/map_progress_XXXXXX";
-        _root = ::mkdtemp(pattern);
-        _previous = Engine::Application::PersistentDataPath();
-        Engine::Application::SetPersistentDataPath((_root / "save").string());
         MapDataBlock::ResetForTests();
     }
     ~MapDataBlockTest() override {
         MapDataBlock::ResetForTests();
-        Engine::Application::SetPersistentDataPath(_previous);
-        fs::remove_all(_root);
     }
 
-    fs::path File() const { return _root / "save" / "VxFramework" / "Game.MapDataBlock"; }
-    void WriteFile(const Bytes& bytes) const {
-        fs::create_directories(File().parent_path());
-        std::ofstream(File(), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    Bytes ReadFile() const {
-        std::ifstream file(File(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
+    std::filesystem::path File() const { return _saves.BlockFile("Game.MapDataBlock"); }
+    void WriteFile(const Bytes& bytes) const { TemporarySaveFolder::Write(File(), bytes); }
+    Bytes ReadFile() const { return TemporarySaveFolder::Read(File()); }
     // Saves, then starts over as a new process would and loads the file again.
     void SaveAndReload() {
         MapDataBlock::Save();
         MapDataBlock::ResetForTests();
     }
 
-    fs::path _root;
-    std::string _previous;
+    TemporarySaveFolder _saves;
 };
 
 TEST_F(MapDataBlockTest, NewBlockUnlocksOnlyMapZeroAndSavesTheExactBytes) {
