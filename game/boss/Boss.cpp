@@ -15,15 +15,26 @@
 #include "framework/core/StaticBus.h"
 #include "framework/extensions/ExtensionsSceneObject.h"
 #include "framework/view/ViewHelper.h"
+#include "game/boss/BossAnimator.h"
+#include "game/boss/BossCamera.h"
 #include "game/boss/BossConfig.h"
 #include "game/boss/BossState.h"
 #include "game/boss/BossStateAttack.h"
 #include "game/boss/BossStateAttackCutscene.h"
+#include "game/boss/BossStateLookBackward.h"
+#include "game/boss/BossStatePanic.h"
+#include "game/boss/BossStatePatrol.h"
+#include "game/boss/BossStateReactions.h"
+#include "game/boss/BossStateSlipping.h"
 #include "game/boss/BossStateStun.h"
 #include "game/boss/BossStateSuspect.h"
+#include "game/boss/BossStateTeach.h"
 #include "game/boss/IBossCharacterUseItemCatcher.h"
+#include "game/boss/IBossEyes.h"
 #include "game/boss/IBossFieldOfView.h"
 #include "game/boss/IBossGui.h"
+#include "game/boss/IBossMovement.h"
+#include "game/boss/IBossSfx.h"
 #include "game/boss/IBossVfx.h"
 #include "game/character/Character.h"
 #include "game/character/CharacterManager.h"
@@ -290,6 +301,11 @@ void Boss::OnCreated() {
     _fieldOfView = self.GetComponent<IBossFieldOfView>();
     _vfx = self.GetComponent<IBossVfx>();
     _characterUseItemCatcher = self.GetComponent<IBossCharacterUseItemCatcher>();
+    _movement = self.GetComponent<IBossMovement>();
+    _eyes = self.GetComponent<IBossEyes>();
+    _sfx = self.GetComponent<IBossSfx>();
+    _animator = self.GetComponent<BossAnimator>();
+    _camera = self.GetComponent<BossCamera>();
 }
 
 void Boss::OnBegin() {
@@ -349,18 +365,18 @@ void Boss::InitStateMachine() {
     _stateStun = stun.get();
     _stateAttackCutscene = cutscene.get();
 
-    add(State::Teach, std::make_unique<BossState>(*this));
-    add(State::Hit, std::make_unique<BossState>(*this));
-    add(State::Panic, std::make_unique<BossState>(*this));
+    add(State::Teach, std::make_unique<BossStateTeach>(*this));
+    add(State::Hit, std::make_unique<BossStateHit>(*this));
+    add(State::Panic, std::make_unique<BossStatePanic>(*this));
     add(State::Suspect, std::move(suspect));
     add(State::Attack, std::move(attack));
-    add(State::Patrol, std::make_unique<BossState>(*this));
-    add(State::LookBackward, std::make_unique<BossState>(*this));
-    add(State::Angry, std::make_unique<BossState>(*this));
+    add(State::Patrol, std::make_unique<BossStatePatrol>(*this));
+    add(State::LookBackward, std::make_unique<BossStateLookBackward>(*this));
+    add(State::Angry, std::make_unique<BossStateAngry>(*this));
     add(State::Stun, std::move(stun));
-    add(State::Slipping, std::make_unique<BossState>(*this));
-    add(State::Startle, std::make_unique<BossState>(*this));
-    add(State::Dance, std::make_unique<BossState>(*this));
+    add(State::Slipping, std::make_unique<BossStateSlipping>(*this));
+    add(State::Startle, std::make_unique<BossStateStartle>(*this));
+    add(State::Dance, std::make_unique<BossStateDance>(*this));
     add(State::AttackCutscene, std::move(cutscene));
     _stateMachine->SetCurrentState(State::Teach);
 }

@@ -26,6 +26,8 @@ class TemplateAsset;
 
 namespace Game {
 
+class BossAnimator;
+class BossCamera;
 class BossConfig;
 class BossState;
 class BossStateAttack;
@@ -34,8 +36,11 @@ class BossStateStun;
 class BossStateSuspect;
 class Character;
 class IBossCharacterUseItemCatcher;
+class IBossEyes;
 class IBossFieldOfView;
 class IBossGui;
+class IBossMovement;
+class IBossSfx;
 class IBossVfx;
 class Item;
 
@@ -72,6 +77,11 @@ public:
     IBossFieldOfView* FieldOfView() const { return _fieldOfView.Get(); }
     IBossVfx* Vfx() const { return _vfx.Get(); }
     IBossCharacterUseItemCatcher* CharacterUseItemCatcher() const { return _characterUseItemCatcher.Get(); }
+    IBossMovement* Movement() const { return _movement.Get(); }
+    IBossEyes* Eyes() const { return _eyes.Get(); }
+    IBossSfx* Sfx() const { return _sfx.Get(); }
+    BossAnimator* Animator() const { return _animator.Get(); }
+    BossCamera* Camera() const { return _camera.Get(); }
     // The GUI made when the teacher began, and its root object; null before or without a template.
     IBossGui* Gui() const;
     Engine::SceneObject* GuiObject() const { return _guiObject.Get(); }
@@ -157,6 +167,11 @@ private:
     Engine::Handle<IBossFieldOfView> _fieldOfView;
     Engine::Handle<IBossVfx> _vfx;
     Engine::Handle<IBossCharacterUseItemCatcher> _characterUseItemCatcher;
+    Engine::Handle<IBossMovement> _movement;
+    Engine::Handle<IBossEyes> _eyes;
+    Engine::Handle<IBossSfx> _sfx;
+    Engine::Handle<BossAnimator> _animator;
+    Engine::Handle<BossCamera> _camera;
     Engine::Handle<Engine::SceneObject> _guiObject;
 
     std::unique_ptr<BossConfig> _defaultConfig;

@@ -12,6 +12,10 @@ public:
     virtual ~IBossFieldOfView() = default;
     // True when the target's position lies inside the cone now.
     virtual bool IsTargetInRange(const Engine::Transform& target) const = 0;
+    // Degrees the cone is turned about the vertical axis from the teacher's forward (180 looks
+    // behind it).
+    virtual float AngleOffset() const = 0;
+    virtual void SetAngleOffset(float degrees) = 0;
 };
 
 } // namespace Game

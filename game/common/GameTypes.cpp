@@ -5,7 +5,13 @@
 #include "game/audio/BgmStarter.h"
 #include "game/audio/BgmStarterSequence.h"
 #include "game/boss/Boss.h"
+#include "game/boss/BossAnimator.h"
+#include "game/boss/BossCamera.h"
 #include "game/boss/BossConfig.h"
+#include "game/boss/BossGui.h"
+#include "game/boss/BossGuiAngerBar.h"
+#include "game/boss/BossSfx.h"
+#include "game/boss/BossVfx.h"
 #include "game/character/Character.h"
 #include "game/character/CharacterAnimator.h"
 #include "game/character/CharacterItemContainer.h"
@@ -63,7 +69,13 @@ void RegisterGameTypes() {
     Engine::TypeRegistry::Register(BgmStarter::StaticType());
     Engine::TypeRegistry::Register(BgmStarterSequence::StaticType());
     Engine::TypeRegistry::Register(Boss::StaticType());
+    Engine::TypeRegistry::Register(BossAnimator::StaticType());
+    Engine::TypeRegistry::Register(BossCamera::StaticType());
     Engine::TypeRegistry::Register(BossConfig::StaticType());
+    Engine::TypeRegistry::Register(BossGui::StaticType());
+    Engine::TypeRegistry::Register(BossGuiAngerBar::StaticType());
+    Engine::TypeRegistry::Register(BossSfx::StaticType());
+    Engine::TypeRegistry::Register(BossVfx::StaticType());
     Engine::TypeRegistry::Register(CameraManager::StaticType());
     Engine::TypeRegistry::Register(Character::StaticType());
     Engine::TypeRegistry::Register(CharacterAnimator::StaticType());

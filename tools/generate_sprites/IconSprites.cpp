@@ -1,5 +1,6 @@
 // Icons: white glyphs for buttons and menus (the UI tints them), and coloured pictures whose colour
 // carries meaning (coins, hearts, stars, marks, moods, notes, the settings toggles).
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -253,6 +254,24 @@ void AddStatusPictures(std::vector<SpriteRecipe>& catalogue) {
                 Shape::RegularPolygon(m + vec2(0.0f, -6.0f), 58.0f, 3, kPi * 0.5f).Grown(-4.0f).Grown(6.0f);
             FillOutlined(c, sign.Grown(-4.0f), Palette::kYellow, Palette::kInk, 4.0f);
             c.Fill(StrokeFont::TextCentred("!", m - vec2(0.0f, 14.0f), 50.0f, 11.0f), Palette::kInk);
+        }));
+    catalogue.push_back(SpriteRecipe::Make(
+        "status_stunned", "stunned effect circling over the teacher's head: stars on an orbit", 256, 128, {},
+        [](Canvas& c) {
+            const vec2 m = c.Centre();
+            const vec2 radii(96.0f, 28.0f);
+            c.Fill(Shape::Ellipse(m, radii + vec2(4.0f)) - Shape::Ellipse(m, radii - vec2(4.0f)),
+                   Palette::kWhite.WithAlpha(0.45f));
+            // Three stars (angle on the orbit, size), the front one largest so the ring reads as tilted.
+            for (const vec2 star :
+                 {vec2(kPi * 1.5f, 26.0f), vec2(kPi * 0.17f, 20.0f), vec2(kPi * 0.83f, 20.0f)}) {
+                const vec2 at = m + vec2(radii.x * std::cos(star.x), radii.y * std::sin(star.x));
+                const float size = star.y;
+                const Shape shape = Pictogram::Place(Pictogram::Star(), at, size);
+                FillOutlined(c, shape, Palette::kGold, Rgba::Hex(0xA56E0A), 3.0f);
+                c.Fill(Pictogram::Place(Pictogram::Star(), at + vec2(0.0f, 2.0f), size * 0.6f),
+                       Palette::kYellow);
+            }
         }));
 }
 

@@ -12,8 +12,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/boot/FrameworkBoot.h"
 #include "framework/core/ScriptCallback.h"
+#include "framework/view/ViewContainer.h"
 #include "game/boss/Boss.h"
 #include "game/boss/BossConfig.h"
 #include "game/common/GameConstant.h"
@@ -32,6 +35,12 @@ protected:
         RegisterGameTypes();
         Engine::Application::SetDataPath(CLASSROOM_CONTENT_DIR);
         VxFramework::ScriptCallback::SafeInstance();
+        // The level's view container, under which the teacher builds its GUI.
+        Engine::SceneObject& canvas = GetWorld().CreateObject("Canvas");
+        canvas.AddComponent<Engine::Canvas>();
+        Engine::SceneObject& views = GetWorld().CreateObject("Views", &canvas.GetTransform());
+        Engine::RectTransform::Require(views);
+        views.AddComponent<VxFramework::ViewContainer>();
     }
     ~BossContentTest() override { Engine::Application::SetDataPath(_previous); }
     std::string _previous;

@@ -4,6 +4,7 @@
 // the bus posts and coin rewards.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,7 +42,10 @@ public:
         }
         return false;
     }
+    float AngleOffset() const override { return Offset; }
+    void SetAngleOffset(float degrees) override { Offset = degrees; }
     std::vector<const Engine::Transform*> Seen;
+    float Offset = 0.0f;
 };
 
 // Records the noticed mark's calls.
@@ -49,7 +53,9 @@ class FakeVfx final : public Engine::Component, public Game::IBossVfx {
     ENGINE_OBJECT_TYPE(FakeVfx, "Tests.BossFakeVfx", Engine::Component)
 public:
     void SetNoticeEnabled(bool enabled) override { Notices.push_back(enabled); }
+    void SetStunnedEnabled(bool enabled) override { Stunned.push_back(enabled); }
     std::vector<bool> Notices;
+    std::vector<bool> Stunned;
 };
 
 // Claims to have seen the items it is told to.
@@ -90,13 +96,18 @@ protected:
     }
     ~BossFixture() override { Engine::Random::SetOverride({}); }
 
-    // The teacher with its stand-ins, begun and stepped past the first invulnerability window.
-    Game::Boss& MakeBoss(Engine::SceneObject* guiTemplate = nullptr, bool isMusic = false) {
+    // The teacher with its stand-ins, begun and stepped past the first invulnerability window;
+    // addParts adds further companions before the teacher looks them up.
+    Game::Boss& MakeBoss(Engine::SceneObject* guiTemplate = nullptr, bool isMusic = false,
+                         const std::function<void(Engine::SceneObject&)>& addParts = {}) {
         Engine::SceneObject& root = GetWorld().CreateBatch([&](Engine::World& world) -> Engine::SceneObject& {
             Engine::SceneObject& object = world.CreateObject("Teacher");
             _fieldOfView = &object.AddComponent<BossRig::FakeFieldOfView>();
             _vfx = &object.AddComponent<BossRig::FakeVfx>();
             _catcher = &object.AddComponent<BossRig::FakeCatcher>();
+            if (addParts) {
+                addParts(object);
+            }
             Game::Boss& boss = object.AddComponent<Game::Boss>();
             boss.SetConfig(_config.get());
             boss.SetGuiTemplate(guiTemplate);

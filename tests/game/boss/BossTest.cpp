@@ -44,7 +44,8 @@ TEST_F(BossTest, TeachingAlternatesLookingBackwardFirstThenPatrolling) {
     MakeBoss();
     ASSERT_NE(_boss->StateMachine(), nullptr);
     EXPECT_EQ(Current(), State::Teach);
-    Draw({true});
+    // The suspect's pick of a target on entry, then its exit's draw.
+    Draw({true, true});
     const std::vector<State> expected = {State::LookBackward, State::Teach, State::Patrol,
                                          State::Suspect,      State::Teach, State::LookBackward};
     for (State next : expected) {
