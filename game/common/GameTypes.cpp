@@ -38,7 +38,25 @@
 #include "game/debug/DebugSos.h"
 #include "game/item/Item.h"
 #include "game/item/ItemAnimation.h"
+#include "game/item/ItemBehaviourActive.h"
+#include "game/item/ItemBehaviourBananaPeel.h"
+#include "game/item/ItemBehaviourShoot.h"
+#include "game/item/ItemBehaviourThrow.h"
+#include "game/item/ItemBehaviourThrowArrow.h"
+#include "game/item/ItemBehaviourThrowBasketball.h"
+#include "game/item/ItemBehaviourThrowExplode.h"
+#include "game/item/ItemBehaviourThrowMouse.h"
+#include "game/item/ItemBehaviourThrowPuffFish.h"
+#include "game/item/ItemBullet.h"
+#include "game/item/ItemBulletArrow.h"
+#include "game/item/ItemBulletFlame.h"
+#include "game/item/ItemReturnPool.h"
 #include "game/item/ItemConfig.h"
+#include "game/item/ItemPickupable.h"
+#include "game/item/ItemPickupableSpawner.h"
+#include "game/item/ItemSelection.h"
+#include "game/item/ItemSelectionCell.h"
+#include "game/item/ItemSelectionScrollList.h"
 #include "game/item/ItemSfx.h"
 #include "game/item/ItemSos.h"
 #include "game/item/ItemVfx.h"
@@ -56,6 +74,21 @@
 #include "game/minigame/MiniGameMathQuizResultItem.h"
 #include "game/minigame/MiniGameSos.h"
 #include "game/minigame/MiniGameViewAutoClose.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerCamera.h"
+#include "game/player/PlayerControl.h"
+#include "game/player/PlayerGui.h"
+#include "game/player/PlayerGuiControl.h"
+#include "game/player/PlayerGuiHeart.h"
+#include "game/player/PlayerGuiHeartItem.h"
+#include "game/player/PlayerHeart.h"
+#include "game/player/PlayerItemHandler.h"
+#include "game/player/PlayerItemPickUp.h"
+#include "game/player/PlayerMovement.h"
+#include "game/player/PlayerMusic.h"
+#include "game/player/PlayerSos.h"
+#include "game/player/PlayerTrajectory.h"
+#include "game/player/Trajectory.h"
 #include "game/price/PriceBar.h"
 #include "game/price/PriceBarCollect.h"
 #include "game/price/PriceSos.h"
@@ -101,6 +134,24 @@ void RegisterGameTypes() {
     Engine::TypeRegistry::Register(Item::StaticType());
     Engine::TypeRegistry::Register(ItemAnimation::StaticType());
     Engine::TypeRegistry::Register(ItemConfig::StaticType());
+    Engine::TypeRegistry::Register(ItemPickupable::StaticType());
+    Engine::TypeRegistry::Register(ItemPickupableSpawner::StaticType());
+    Engine::TypeRegistry::Register(ItemSelection::StaticType());
+    Engine::TypeRegistry::Register(ItemSelectionCell::StaticType());
+    Engine::TypeRegistry::Register(ItemSelectionScrollList::StaticType());
+    Engine::TypeRegistry::Register(ItemBehaviourActive::StaticType());
+    Engine::TypeRegistry::Register(ItemBehaviourBananaPeel::StaticType());
+    Engine::TypeRegistry::Register(ItemBehaviourShoot::StaticType());
+    Engine::TypeRegistry::Register(ItemBehaviourThrow::StaticType());
+    Engine::TypeRegistry::Register(ItemBehaviourThrowArrow::StaticType());
+    Engine::TypeRegistry::Register(ItemBehaviourThrowBasketball::StaticType());
+    Engine::TypeRegistry::Register(ItemBehaviourThrowExplode::StaticType());
+    Engine::TypeRegistry::Register(ItemBehaviourThrowMouse::StaticType());
+    Engine::TypeRegistry::Register(ItemBehaviourThrowPuffFish::StaticType());
+    Engine::TypeRegistry::Register(ItemBullet::StaticType());
+    Engine::TypeRegistry::Register(ItemBulletArrow::StaticType());
+    Engine::TypeRegistry::Register(ItemBulletFlame::StaticType());
+    Engine::TypeRegistry::Register(ItemReturnPool::StaticType());
     Engine::TypeRegistry::Register(ItemSfx::StaticType());
     Engine::TypeRegistry::Register(ItemSos::StaticType());
     Engine::TypeRegistry::Register(ItemVfx::StaticType());
@@ -118,6 +169,21 @@ void RegisterGameTypes() {
     Engine::TypeRegistry::Register(MiniGameMathQuizResultItem::StaticType());
     Engine::TypeRegistry::Register(MiniGameSos::StaticType());
     Engine::TypeRegistry::Register(MiniGameViewAutoClose::StaticType());
+    Engine::TypeRegistry::Register(Player::StaticType());
+    Engine::TypeRegistry::Register(PlayerCamera::StaticType());
+    Engine::TypeRegistry::Register(PlayerControl::StaticType());
+    Engine::TypeRegistry::Register(PlayerGui::StaticType());
+    Engine::TypeRegistry::Register(PlayerGuiControl::StaticType());
+    Engine::TypeRegistry::Register(PlayerGuiHeart::StaticType());
+    Engine::TypeRegistry::Register(PlayerGuiHeartItem::StaticType());
+    Engine::TypeRegistry::Register(PlayerHeart::StaticType());
+    Engine::TypeRegistry::Register(PlayerItemHandler::StaticType());
+    Engine::TypeRegistry::Register(PlayerItemPickUp::StaticType());
+    Engine::TypeRegistry::Register(PlayerMovement::StaticType());
+    Engine::TypeRegistry::Register(PlayerMusic::StaticType());
+    Engine::TypeRegistry::Register(PlayerSos::StaticType());
+    Engine::TypeRegistry::Register(PlayerTrajectory::StaticType());
+    Engine::TypeRegistry::Register(Trajectory::StaticType());
     Engine::TypeRegistry::Register(PoolTemplateSharedAutoReturn::StaticType());
     Engine::TypeRegistry::Register(PriceBar::StaticType());
     Engine::TypeRegistry::Register(PriceBarCollect::StaticType());

@@ -11,6 +11,7 @@
 #include "game/character/Character.h"
 #include "game/character/IItemCollidable.h"
 #include "game/item/ItemConfig.h"
+#include "game/item/ItemReturnPool.h"
 
 namespace Game {
 
@@ -84,6 +85,7 @@ void Item::OnTriggerEnter(Engine::Collider& other) {
 void Item::OnCreated() {
     _body = GetSceneObject().GetComponent<Engine::Rigidbody>();
     _collider = GetSceneObject().GetComponentInChildren<Engine::Collider>();
+    _returnPool = GetSceneObject().GetComponent<ItemReturnPool>();
 }
 
 void Item::SetIgnoreOwner(const Character* owner, bool ignore) const {

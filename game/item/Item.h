@@ -20,6 +20,7 @@ namespace Game {
 
 class Character;
 class ItemConfig;
+class ItemReturnPool;
 
 class Item final : public VxFramework::ScriptBase,
                    public Engine::ICollisionListener,
@@ -43,6 +44,8 @@ public:
     // The body and the first active collider of the item's object, found at creation; may be null.
     Engine::Rigidbody* Body() const { return _body.Get(); }
     Engine::Collider* Collider() const { return _collider.Get(); }
+    // The return-to-pool companion on the item's object, found at creation; may be null.
+    ItemReturnPool* ReturnPool() const { return _returnPool.Get(); }
     Character* CharacterOwner() const { return _characterOwner.Get(); }
     // True from the first solid contact to the next Idle.
     bool IsCollided() const { return _isCollided; }
@@ -85,6 +88,7 @@ private:
     Engine::Handle<Character> _characterOwner;
     Engine::Handle<Engine::Rigidbody> _body;
     Engine::Handle<Engine::Collider> _collider;
+    Engine::Handle<ItemReturnPool> _returnPool;
     bool _isCollided = false;
 };
 

@@ -76,6 +76,10 @@ public:
     void SetType(ItemType type) { _type = type; }
     void SetDamageInfo(const DamageInfoItem& damageInfo) { _damageInfo = damageInfo; }
     void SetIdlePose(const Engine::Vector3& eulerAngle, const Engine::Vector3& position);
+    void SetThrowSpeeds(float speed, float extra) {
+        _throwSpeed = speed;
+        _throwSpeedExtra = extra;
+    }
 
     void VisitFields(Engine::FieldVisitor& visitor) override;
 

@@ -24,6 +24,7 @@ std::vector<SpriteRecipe> SpriteCatalogue() {
     AddIconSprites(catalogue);
     AddItemSprites(catalogue);
     AddMapSprites(catalogue);
+    AddPickupSprites(catalogue);
     return catalogue;
 }
 

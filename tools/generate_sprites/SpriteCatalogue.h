@@ -22,5 +22,7 @@ void AddIconSprites(std::vector<SpriteRecipe>& catalogue);
 void AddItemSprites(std::vector<SpriteRecipe>& catalogue);
 // Map thumbnails, frames and titles, boss icons, the logo and the mini-game boards.
 void AddMapSprites(std::vector<SpriteRecipe>& catalogue);
+// The level pickups' floor marker.
+void AddPickupSprites(std::vector<SpriteRecipe>& catalogue);
 
 } // namespace Tools

@@ -1,0 +1,35 @@
+#pragma once
+// The player's hand control: selected items go into the character's hand (forced ones retried each
+// frame until the hand takes them), and a use throws or swings the held item along the aiming
+// preview's forward axis, counting the use in the current map's progress.
+#include "engine/core/Handle.h"
+#include "framework/core/ScriptBase.h"
+
+namespace Game {
+
+class CharacterItemContainer;
+class EventItemSelect;
+class Player;
+class PlayerTrajectory;
+
+class PlayerItemHandler final : public VxFramework::ScriptBase {
+    ENGINE_OBJECT_TYPE(PlayerItemHandler, "Game.PlayerItemHandler", VxFramework::ScriptBase)
+public:
+    // Uses the held item toward the aim; a raised item also counts one action of the current map.
+    // Nothing with an empty hand.
+    void UseItem();
+
+protected:
+    void OnCreated() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+private:
+    CharacterItemContainer* Hand() const;
+    void OnItemSelect(const EventItemSelect* event);
+
+    Engine::Handle<Player> _player;
+    Engine::Handle<PlayerTrajectory> _trajectory;
+};
+
+} // namespace Game
