@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev nlohmann-json3-dev
   libssl-dev
+  libcurl4-openssl-dev libcpp-httplib-dev
   libtweeny-dev
   libopenal-dev libsndfile1-dev
   libbullet-dev

@@ -51,7 +51,7 @@ void World::Invoke(Component& component, const char* callback, F&& call) {
 }
 
 World::World(WorldSettings settings)
-    : _settings(settings), _mainThreadQueue(std::make_unique<MainThreadQueue>()) {
+    : _settings(settings), _mainThreadQueue(std::make_shared<MainThreadQueue>()) {
     if (s_current != nullptr) {
         throw std::logic_error("a world is already running");
     }

@@ -168,6 +168,8 @@ public:
     TimeState& GetTime() { return _time; }
     const TimeState& GetTime() const { return _time; }
     MainThreadQueue& GetMainThreadQueue() { return *_mainThreadQueue; }
+    // The queue for a worker that may outlive the world: lock it to post; it expires with the world.
+    std::weak_ptr<MainThreadQueue> GetMainThreadQueueWeak() { return _mainThreadQueue; }
 
     // Components in execution order (for inspection, dumps and tests).
     std::size_t ComponentCount() const { return _components.size(); }
@@ -214,7 +216,7 @@ private:
 
     WorldSettings _settings;
     TimeState _time;
-    std::unique_ptr<MainThreadQueue> _mainThreadQueue;
+    std::shared_ptr<MainThreadQueue> _mainThreadQueue;
 
     std::unordered_map<ObjectId, std::unique_ptr<SceneObject>> _objects;
     std::vector<std::unique_ptr<Scene>> _scenes;

@@ -8,8 +8,11 @@
 // still becomes initialised, so a missing token never holds the game on its splash.
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "publisher_sdk/core/SdkStartupStep.h"
+#include "publisher_sdk/eventlog/LogValue.h"
+#include "publisher_sdk/logging/GameLoggerTypes.h"
 
 namespace Quorvia {
 
@@ -26,6 +29,22 @@ public:
     // Stores the A/B test id folded into the version code; negative means none. A code already
     // cached by AppUtils::GetAppVersion keeps its old fold.
     static void SetAbTestId(int abTestId);
+
+    // The game's event logs (defined with the logging). LogPlay, LogEvent and LogAds send nothing
+    // before the start-up has finished or while the remote configuration switches logging off;
+    // LogPlay and LogAds also drop a call within 0.3 s of unscaled time of the last one they sent.
+    // Each appends the SDK's own pairs to the caller's and sends one event-log event.
+    // A PLAY raises the play count and stores it, even when nothing is sent; then "log_play" with
+    // "countPlay" and "state" appended.
+    static void LogPlay(GameLoggerLevelPlayState state, const LogKeyValues& keyValues = {});
+    // "log_evt" with "eventName" and "countPlay" appended; never throttled.
+    static void LogEvent(std::string_view eventName, const LogKeyValues& keyValues = {});
+    // "log_ads" with "type", "state", "placement" and "countPlay" appended; an interstitial or
+    // rewarded SHOW and a rewarded COMPLETE also go to analytics.
+    static void LogAds(GameLoggerAdsType adsType, GameLoggerAdsState state, std::string_view placement,
+                       const LogKeyValues& keyValues = {});
+    // "log_iap" with the play count, price, currency and product; only the start-up gates it.
+    static void LogIAP(double localizedPrice, std::string_view isoCurrencyCode, std::string_view productId);
 
     // Seconds since the epoch (UTC) of the first launch on this device; 0 before the start-up.
     static std::int64_t TimeFirstOpen();
@@ -45,6 +64,7 @@ public:
 private:
     static void ReadStartupPreferences();
     static void StartService(SdkStartupStep step);
+    static bool IsLogAllowed();
 };
 
 } // namespace Quorvia
