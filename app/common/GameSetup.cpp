@@ -5,6 +5,7 @@
 #include "engine/content/ContentScenes.h"
 #include "engine/content/EngineTypes.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
@@ -36,6 +37,19 @@ void PrepareWorld(Engine::World& world) {
     VxFramework::RegisterFrameworkLoadHooks(world);
     Game::RegisterGameLoadHooks(world);
     Engine::Preferences::AttachTo(world);
+}
+
+bool BootWorld(Engine::World& world, const Engine::RunOptions& options) {
+    int firstScene = 0;
+    if (options.Scene) {
+        firstScene = world.FindBuildIndex(*options.Scene);
+        if (firstScene < 0) {
+            Engine::Log::Error("--scene: the build list has no scene '" + *options.Scene + "'");
+            return false;
+        }
+    }
+    world.Boot(firstScene);
+    return true;
 }
 
 } // namespace App

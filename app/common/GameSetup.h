@@ -12,5 +12,8 @@ namespace App {
 void ApplyRunOptions(const Engine::RunOptions& options);
 // Registers the layers' types and hooks and installs the content's scenes; call before Boot.
 void PrepareWorld(Engine::World& world);
+// Boots the prepared world in the scene --scene names (the build list's first without it); false,
+// with the reason logged, when the build list has no such scene.
+bool BootWorld(Engine::World& world, const Engine::RunOptions& options);
 
 } // namespace App

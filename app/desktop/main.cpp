@@ -124,7 +124,9 @@ int main(int argc, char** argv) {
         if (extra.InputFile && !replay.LoadFile(*extra.InputFile)) {
             exitCode = 1;
         }
-        world.Boot();
+        if (exitCode == 0 && !App::BootWorld(world, options)) {
+            exitCode = 2;
+        }
 #if CLASSROOM_DEVELOPMENT
         // The overlay modules as the player last set them on the debug page.
         Game::DebugPagePerfscope::Init();

@@ -63,7 +63,9 @@ int main(int argc, char** argv) {
         if (extra.InputFile && !replay.LoadFile(*extra.InputFile)) {
             return 1;
         }
-        world.Boot();
+        if (!App::BootWorld(world, options)) {
+            return 2;
+        }
         // With a frame budget the run is as fast as it can go; without one it keeps real time.
         auto nextFrame = std::chrono::steady_clock::now();
         while (!s_stopSignal && !Engine::Application::IsQuitRequested() &&

@@ -51,6 +51,11 @@ RunOptionsResult ParseRunOptions(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.ContentDirectory = text;
+        } else if (argument == "--scene") {
+            if (!value(text)) {
+                return result;
+            }
+            options.Scene = text;
         } else if (argument == "--seed") {
             std::uint32_t seed = 0;
             if (!value(text)) {
@@ -71,10 +76,11 @@ RunOptionsResult ParseRunOptions(const std::vector<std::string>& arguments) {
 
 std::string RunOptionsUsage(const std::string& program) {
     return "usage: " + program +
-           " [--frames N] [--data-dir DIR] [--content-dir DIR] [--seed N]\n"
+           " [--frames N] [--data-dir DIR] [--content-dir DIR] [--scene NAME] [--seed N]\n"
            "  --frames N        run N frames, then quit (saving as on any quit)\n"
            "  --data-dir DIR    folder for saved data\n"
            "  --content-dir DIR folder of the packaged content\n"
+           "  --scene NAME      start in this scene of the build list instead of its first\n"
            "  --seed N          deterministic mode: seeded randomness, fixed frame time\n";
 }
 

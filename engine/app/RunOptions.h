@@ -14,6 +14,8 @@ struct RunOptions {
     std::optional<std::string> ContentDirectory;
     // Deterministic mode: seeded random streams, fixed delta, no wall clock.
     std::optional<std::uint32_t> Seed;
+    // The build list's scene to start in instead of its first one.
+    std::optional<std::string> Scene;
     bool ShowHelp = false;
 };
 

@@ -614,12 +614,12 @@ void World::AddLoadHook(LoadHookPhase phase, std::function<void()> hook) {
     _loadHooks[static_cast<int>(phase)].push_back(std::move(hook));
 }
 
-void World::Boot() {
+void World::Boot(int firstScene) {
     for (auto& hook : _loadHooks[static_cast<int>(LoadHookPhase::BeforeFirstScene)]) {
         Guarded("load hook", hook);
     }
     if (!_buildList.empty()) {
-        SwitchScene(0);
+        SwitchScene(firstScene);
     }
     for (auto& hook : _loadHooks[static_cast<int>(LoadHookPhase::AfterFirstScene)]) {
         Guarded("load hook", hook);

@@ -144,8 +144,9 @@ public:
     // --- Boot, frames, application -------------------------------------------------------------
     // Hooks run once per process phase, in registration order (documented as not to be relied on).
     void AddLoadHook(LoadHookPhase phase, std::function<void()> hook);
-    // Runs the before hooks, loads build index 0 (if any), runs the after hooks.
-    void Boot();
+    // Runs the before hooks, loads the build list's scene at firstScene (index 0 by default; nothing
+    // when the list is empty), runs the after hooks.
+    void Boot(int firstScene = 0);
 
     std::uint64_t AddPhaseHook(FramePhase phase, std::function<void()> hook);
     void RemovePhaseHook(std::uint64_t id);

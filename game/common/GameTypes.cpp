@@ -6,10 +6,15 @@
 #include "game/audio/BgmStarterSequence.h"
 #include "game/boss/Boss.h"
 #include "game/boss/BossAnimator.h"
+#include "game/boss/BossAttackBot.h"
 #include "game/boss/BossCamera.h"
+#include "game/boss/BossCharacterUseItemCatcher.h"
 #include "game/boss/BossConfig.h"
+#include "game/boss/BossEyes.h"
+#include "game/boss/BossFieldOfView.h"
 #include "game/boss/BossGui.h"
 #include "game/boss/BossGuiAngerBar.h"
+#include "game/boss/BossMovement.h"
 #include "game/boss/BossSfx.h"
 #include "game/boss/BossVfx.h"
 #include "game/character/Character.h"
@@ -92,6 +97,8 @@
 #include "game/price/PriceBar.h"
 #include "game/price/PriceBarCollect.h"
 #include "game/price/PriceSos.h"
+#include "game/progress/MapSelection.h"
+#include "game/progress/MapSelectionItem.h"
 #include "game/testbed/TemplateSpawner.h"
 
 namespace Game {
@@ -103,10 +110,15 @@ void RegisterGameTypes() {
     Engine::TypeRegistry::Register(BgmStarterSequence::StaticType());
     Engine::TypeRegistry::Register(Boss::StaticType());
     Engine::TypeRegistry::Register(BossAnimator::StaticType());
+    Engine::TypeRegistry::Register(BossAttackBot::StaticType());
     Engine::TypeRegistry::Register(BossCamera::StaticType());
+    Engine::TypeRegistry::Register(BossCharacterUseItemCatcher::StaticType());
     Engine::TypeRegistry::Register(BossConfig::StaticType());
+    Engine::TypeRegistry::Register(BossEyes::StaticType());
+    Engine::TypeRegistry::Register(BossFieldOfView::StaticType());
     Engine::TypeRegistry::Register(BossGui::StaticType());
     Engine::TypeRegistry::Register(BossGuiAngerBar::StaticType());
+    Engine::TypeRegistry::Register(BossMovement::StaticType());
     Engine::TypeRegistry::Register(BossSfx::StaticType());
     Engine::TypeRegistry::Register(BossVfx::StaticType());
     Engine::TypeRegistry::Register(CameraManager::StaticType());
@@ -161,6 +173,8 @@ void RegisterGameTypes() {
     Engine::TypeRegistry::Register(MapGeneratorPhase2::StaticType());
     Engine::TypeRegistry::Register(MapItemActive::StaticType());
     Engine::TypeRegistry::Register(MapSos::StaticType());
+    Engine::TypeRegistry::Register(MapSelection::StaticType());
+    Engine::TypeRegistry::Register(MapSelectionItem::StaticType());
     Engine::TypeRegistry::Register(MiniGameCleanBoard::StaticType());
     Engine::TypeRegistry::Register(MiniGameIntro::StaticType());
     Engine::TypeRegistry::Register(MiniGameMathQuiz::StaticType());

@@ -1,14 +1,28 @@
 #!/usr/bin/env bash
-# The headless game: runs its frames and exits 0, refuses bad arguments with a message and exit 2,
+# The headless game: runs its frames (in any scene) and exits 0, refuses bad arguments with a message and exit 2,
 # and takes the quit path on SIGTERM.
 set -u
 binary="$1"
+content="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 "$binary" --frames 30 --data-dir "$work/data" --seed 7 >"$work/out" 2>&1 || fail "a 30-frame run exited $?"
 grep -q "after 30 frames" "$work/out" || fail "the run did not report its 30 frames"
+
+# The game's scenes run headless without an error (the test bed is the build list's first). The
+# second phase still lacks its rage boss, so it runs but logs that.
+for scene in Gameplay_Phase_1 Home; do
+  "$binary" --frames 120 --content-dir "$content" --scene "$scene" --data-dir "$work/data-$scene" --seed 7 >"$work/out" 2>&1 ||
+    fail "a run of $scene exited $?"
+  if grep -q "^\[error\]" "$work/out"; then cat "$work/out"; fail "a run of $scene logged an error"; fi
+done
+"$binary" --frames 120 --content-dir "$content" --scene Gameplay_Phase_2 --data-dir "$work/data-2" --seed 7 \
+  >"$work/out" 2>&1 || fail "a run of Gameplay_Phase_2 exited $?"
+"$binary" --frames 1 --content-dir "$content" --scene Nowhere >"$work/out" 2>&1
+[ $? -eq 2 ] || fail "an unknown --scene did not exit 2"
+grep -q "no scene 'Nowhere'" "$work/out" || fail "an unknown --scene gave no clear message"
 
 "$binary" --frames nope >"$work/out" 2>&1
 [ $? -eq 2 ] || fail "bad --frames did not exit 2"
