@@ -81,7 +81,8 @@ TEST_P(BossFallbackTest, SwitchedOffStatesFallBackAlongTheChain) {
     const FallbackCase& c = GetParam();
     MakeBoss();
     _boss->SetSwitches(c.canLookBackward, c.canAttack, c.canPatrol, c.canSuspect);
-    (_boss->*c.start)();
+    Game::Boss& boss = *_boss;
+    std::invoke(c.start, boss);
     EXPECT_EQ(Current(), c.expected);
 }
 
