@@ -2,11 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/analytics/RemoteConfigLookup.h"
 #include "engine/app/Application.h"
 #include "engine/log/Log.h"
 
@@ -58,25 +58,12 @@ void LocalRemoteConfigService::FetchAndActivate(Completion onComplete) {
 
 std::optional<std::vector<std::string>> LocalRemoteConfigService::Keys() const {
     std::lock_guard lock(_mutex);
-    std::set<std::string> keys;
-    for (const auto& entry : _defaults) {
-        keys.insert(entry.first);
-    }
-    for (const auto& entry : _activated) {
-        keys.insert(entry.first);
-    }
-    return std::vector<std::string>(keys.begin(), keys.end());
+    return RemoteConfigLookup::Keys(_defaults, _activated);
 }
 
 RemoteConfigValue LocalRemoteConfigService::GetValue(std::string_view key) const {
     std::lock_guard lock(_mutex);
-    if (const auto found = _activated.find(std::string(key)); found != _activated.end()) {
-        return {found->second, RemoteConfigValueSource::Remote};
-    }
-    if (const auto found = _defaults.find(std::string(key)); found != _defaults.end()) {
-        return {found->second, RemoteConfigValueSource::Default};
-    }
-    return {};
+    return RemoteConfigLookup::Find(_defaults, _activated, key);
 }
 
 RemoteConfigSettings LocalRemoteConfigService::Settings() const {

@@ -1,6 +1,6 @@
 #include "engine/analytics/RecordingRemoteConfigService.h"
 
-#include <set>
+#include "engine/analytics/RemoteConfigLookup.h"
 
 namespace Engine {
 
@@ -77,25 +77,12 @@ std::optional<std::vector<std::string>> RecordingRemoteConfigService::Keys() con
     if (!_hasKeyList) {
         return std::nullopt;
     }
-    std::set<std::string> keys;
-    for (const auto& entry : _defaults) {
-        keys.insert(entry.first);
-    }
-    for (const auto& entry : _activated) {
-        keys.insert(entry.first);
-    }
-    return std::vector<std::string>(keys.begin(), keys.end());
+    return RemoteConfigLookup::Keys(_defaults, _activated);
 }
 
 RemoteConfigValue RecordingRemoteConfigService::GetValue(std::string_view key) const {
     std::lock_guard lock(_mutex);
-    if (const auto found = _activated.find(std::string(key)); found != _activated.end()) {
-        return {found->second, RemoteConfigValueSource::Remote};
-    }
-    if (const auto found = _defaults.find(std::string(key)); found != _defaults.end()) {
-        return {found->second, RemoteConfigValueSource::Default};
-    }
-    return {};
+    return RemoteConfigLookup::Find(_defaults, _activated, key);
 }
 
 std::vector<RecordedRemoteConfigCall> RecordingRemoteConfigService::Calls() const {

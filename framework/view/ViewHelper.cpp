@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "framework/extensions/ExtensionsSceneObject.h"
 #include "framework/view/View.h"
 #include "framework/view/ViewContainer.h"
 
@@ -37,6 +38,22 @@ Engine::Task<View*> ViewHelper::PushAsync(Engine::AssetReference viewAsset,
 Engine::Transform* ViewHelper::GetContainterTransform() {
     ViewContainer* container = Container();
     return container != nullptr ? &container->TransformCached() : nullptr;
+}
+
+Engine::SceneObject* ViewHelper::CreateHud(const Engine::TemplateAsset* asset, Engine::SceneObject* object,
+                                           const std::string& owner) {
+    if (asset == nullptr && object == nullptr) {
+        Engine::Log::Warning(owner + " has no HUD template");
+        return nullptr;
+    }
+    Engine::Transform* container = GetContainterTransform();
+    if (container == nullptr) {
+        return nullptr;
+    }
+    Engine::SceneObject& hud = asset != nullptr ? ExtensionsSceneObject::Create(*asset, *container)
+                                                : ExtensionsSceneObject::Create(*object, *container);
+    hud.GetTransform().SetAsFirstSibling();
+    return &hud;
 }
 
 } // namespace VxFramework

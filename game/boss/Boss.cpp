@@ -321,21 +321,12 @@ void Boss::Tick() {
 }
 
 void Boss::InitGui() {
-    const Engine::TemplateAsset* asset = _guiTemplate.Get();
-    Engine::SceneObject* object = _guiTemplateObject.Get();
-    if (asset == nullptr && object == nullptr) {
-        Engine::Log::Warning("the teacher '" + GetSceneObject().GetName() + "' has no GUI template");
+    Engine::SceneObject* created = VxFramework::ViewHelper::CreateHud(
+        _guiTemplate.Get(), _guiTemplateObject.Get(), "the teacher '" + GetSceneObject().GetName() + "'");
+    if (created == nullptr) {
         return;
     }
-    Engine::Transform* container = VxFramework::ViewHelper::GetContainterTransform();
-    if (container == nullptr) {
-        return;
-    }
-    Engine::SceneObject& gui = asset != nullptr
-                                   ? VxFramework::ExtensionsSceneObject::Create(*asset, *container)
-                                   : VxFramework::ExtensionsSceneObject::Create(*object, *container);
-    // First among the container's children, so that views draw over it.
-    gui.GetTransform().SetAsFirstSibling();
+    Engine::SceneObject& gui = *created;
     _guiObject = &gui;
     IBossGui* bossGui = gui.GetComponent<IBossGui>();
     if (bossGui == nullptr) {

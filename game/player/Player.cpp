@@ -90,21 +90,12 @@ void Player::OnDestroyed() {
 }
 
 void Player::InitGui() {
-    const Engine::TemplateAsset* asset = _guiTemplate.Get();
-    Engine::SceneObject* object = _guiTemplateObject.Get();
-    if (asset == nullptr && object == nullptr) {
-        Engine::Log::Warning("the player '" + GetSceneObject().GetName() + "' has no HUD template");
+    Engine::SceneObject* created = VxFramework::ViewHelper::CreateHud(
+        _guiTemplate.Get(), _guiTemplateObject.Get(), "the player '" + GetSceneObject().GetName() + "'");
+    if (created == nullptr) {
         return;
     }
-    Engine::Transform* container = VxFramework::ViewHelper::GetContainterTransform();
-    if (container == nullptr) {
-        return;
-    }
-    Engine::SceneObject& gui = asset != nullptr
-                                   ? VxFramework::ExtensionsSceneObject::Create(*asset, *container)
-                                   : VxFramework::ExtensionsSceneObject::Create(*object, *container);
-    // First among the container's children, so that every view draws over the HUD.
-    gui.GetTransform().SetAsFirstSibling();
+    Engine::SceneObject& gui = *created;
     _gui = gui.GetComponent<PlayerGui>();
     if (!_gui) {
         Engine::Log::Error("the player's HUD template '" + gui.GetName() + "' has no PlayerGui at its root");
