@@ -11,6 +11,7 @@
 #include "engine/camera_rig/ImpulseSource.h"
 #include "engine/camera_rig/VirtualCamera.h"
 #include "engine/content/TemplateAsset.h"
+#include "engine/content/TemplateSpawner.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/input/InputActionAsset.h"
@@ -35,6 +36,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Register(AudioSource::StaticType());
     TypeRegistry::Register(AudioListener::StaticType());
     TypeRegistry::Register(TemplateAsset::StaticType());
+    TypeRegistry::Register(TemplateSpawner::StaticType());
     TypeRegistry::Register(Rigidbody2D::StaticType());
     TypeRegistry::Register(Camera::StaticType());
     TypeRegistry::Register(Animator::StaticType());

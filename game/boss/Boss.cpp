@@ -357,17 +357,17 @@ void Boss::InitStateMachine() {
     _stateAttackCutscene = cutscene.get();
 
     add(State::Teach, std::make_unique<BossStateTeach>(*this));
-    add(State::Hit, std::make_unique<BossStateHit>(*this));
+    add(State::Hit, std::make_unique<BossStateReaction>(*this, BossReaction::Hit));
     add(State::Panic, std::make_unique<BossStatePanic>(*this));
     add(State::Suspect, std::move(suspect));
     add(State::Attack, std::move(attack));
     add(State::Patrol, std::make_unique<BossStatePatrol>(*this));
     add(State::LookBackward, std::make_unique<BossStateLookBackward>(*this));
-    add(State::Angry, std::make_unique<BossStateAngry>(*this));
+    add(State::Angry, std::make_unique<BossStateReaction>(*this, BossReaction::Angry));
     add(State::Stun, std::move(stun));
     add(State::Slipping, std::make_unique<BossStateSlipping>(*this));
-    add(State::Startle, std::make_unique<BossStateStartle>(*this));
-    add(State::Dance, std::make_unique<BossStateDance>(*this));
+    add(State::Startle, std::make_unique<BossStateReaction>(*this, BossReaction::Startle));
+    add(State::Dance, std::make_unique<BossStateReaction>(*this, BossReaction::Dance));
     add(State::AttackCutscene, std::move(cutscene));
     _stateMachine->SetCurrentState(State::Teach);
 }

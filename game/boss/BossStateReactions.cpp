@@ -7,76 +7,29 @@
 
 namespace Game {
 
-namespace {
+const BossReaction BossReaction::Hit{&BossAnimator::Hit, &IBossSfx::PlayHit, &BossConfig::HitDuration, true};
+const BossReaction BossReaction::Angry{&BossAnimator::Angry, &IBossSfx::PlayAngry, &BossConfig::AngryDuration,
+                                       false};
+const BossReaction BossReaction::Startle{&BossAnimator::Startle, &IBossSfx::PlayStartle,
+                                         &BossConfig::StartleDuration, true};
+const BossReaction BossReaction::Dance{&BossAnimator::Dance, nullptr, &BossConfig::DanceDuration, true};
 
-// Adds the frame's delta to the timer; true once it reached the duration.
-bool Elapsed(float& time, float delta, float duration) {
-    time += delta;
-    return time >= duration;
-}
-
-} // namespace
-
-void BossStateHit::OnStart() {
+void BossStateReaction::OnStart() {
     _time = 0.0f;
-    StopMoving();
+    if (_reaction.StandsStill) {
+        StopMoving();
+    }
     if (BossAnimator* animator = Animator()) {
-        animator->Hit();
+        (animator->*_reaction.Animate)();
     }
-    if (IBossSfx* sfx = Sfx()) {
-        sfx->PlayHit();
-    }
-}
-
-void BossStateHit::OnUpdate() {
-    if (Elapsed(_time, Delta(), GetBoss().Config().HitDuration())) {
-        GetBoss().ExitCurrentState();
+    if (IBossSfx* sfx = Sfx(); sfx != nullptr && _reaction.Sound != nullptr) {
+        (sfx->*_reaction.Sound)();
     }
 }
 
-void BossStateAngry::OnStart() {
-    _time = 0.0f;
-    if (BossAnimator* animator = Animator()) {
-        animator->Angry();
-    }
-    if (IBossSfx* sfx = Sfx()) {
-        sfx->PlayAngry();
-    }
-}
-
-void BossStateAngry::OnUpdate() {
-    if (Elapsed(_time, Delta(), GetBoss().Config().AngryDuration())) {
-        GetBoss().ExitCurrentState();
-    }
-}
-
-void BossStateStartle::OnStart() {
-    _time = 0.0f;
-    if (BossAnimator* animator = Animator()) {
-        animator->Startle();
-    }
-    if (IBossSfx* sfx = Sfx()) {
-        sfx->PlayStartle();
-    }
-    StopMoving();
-}
-
-void BossStateStartle::OnUpdate() {
-    if (Elapsed(_time, Delta(), GetBoss().Config().StartleDuration())) {
-        GetBoss().ExitCurrentState();
-    }
-}
-
-void BossStateDance::OnStart() {
-    _time = 0.0f;
-    if (BossAnimator* animator = Animator()) {
-        animator->Dance();
-    }
-    StopMoving();
-}
-
-void BossStateDance::OnUpdate() {
-    if (Elapsed(_time, Delta(), GetBoss().Config().DanceDuration())) {
+void BossStateReaction::OnUpdate() {
+    _time += Delta();
+    if (_time >= (GetBoss().Config().*_reaction.Duration)()) {
         GetBoss().ExitCurrentState();
     }
 }

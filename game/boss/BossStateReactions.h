@@ -1,48 +1,37 @@
 #pragma once
-// The teacher's reactions that play one animation (and, but for the dance, one sound) standing still
-// for a configured while: Hit (HitDuration), Angry (AngryDuration, walking on if it was), Startle
-// (StartleDuration) and Dance (DanceDuration).
+// The teacher's reactions that play one animation (and, but for the dance, one sound) for a
+// configured while, then leave: Hit (HitDuration), Angry (AngryDuration, walking on if it was),
+// Startle (StartleDuration) and Dance (DanceDuration); all but Angry stand still.
 #include "game/boss/BossState.h"
 
 namespace Game {
 
-class BossStateHit final : public BossState {
-public:
-    using BossState::BossState;
-    void OnStart() override;
-    void OnUpdate() override;
+class BossAnimator;
+class BossConfig;
+class IBossSfx;
 
-private:
-    float _time = 0.0f;
+// What one reaction plays and how long it lasts.
+struct BossReaction {
+    void (BossAnimator::*Animate)();
+    // Null for a silent reaction.
+    void (IBossSfx::*Sound)();
+    float (BossConfig::*Duration)() const;
+    bool StandsStill;
+
+    static const BossReaction Hit;
+    static const BossReaction Angry;
+    static const BossReaction Startle;
+    static const BossReaction Dance;
 };
 
-class BossStateAngry final : public BossState {
+class BossStateReaction final : public BossState {
 public:
-    using BossState::BossState;
+    BossStateReaction(Boss& boss, const BossReaction& reaction) : BossState(boss), _reaction(reaction) {}
     void OnStart() override;
     void OnUpdate() override;
 
 private:
-    float _time = 0.0f;
-};
-
-class BossStateStartle final : public BossState {
-public:
-    using BossState::BossState;
-    void OnStart() override;
-    void OnUpdate() override;
-
-private:
-    float _time = 0.0f;
-};
-
-class BossStateDance final : public BossState {
-public:
-    using BossState::BossState;
-    void OnStart() override;
-    void OnUpdate() override;
-
-private:
+    const BossReaction& _reaction;
     float _time = 0.0f;
 };
 

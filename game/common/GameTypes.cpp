@@ -99,7 +99,6 @@
 #include "game/price/PriceSos.h"
 #include "game/progress/MapSelection.h"
 #include "game/progress/MapSelectionItem.h"
-#include "game/testbed/TemplateSpawner.h"
 
 namespace Game {
 
@@ -202,7 +201,6 @@ void RegisterGameTypes() {
     Engine::TypeRegistry::Register(PriceBar::StaticType());
     Engine::TypeRegistry::Register(PriceBarCollect::StaticType());
     Engine::TypeRegistry::Register(PriceSos::StaticType());
-    Engine::TypeRegistry::Register(TemplateSpawner::StaticType());
 }
 
 void RegisterGameLoadHooks(Engine::World& world) {

@@ -18,24 +18,13 @@
 #include "game/boss/BossCamera.h"
 #include "game/common/GameTypes.h"
 #include "game/level/Map.h"
-#include "tests/support/WorldFixture.h"
+#include "tests/game/boss/ShippedContentFixture.h"
 
 using namespace Game;
 
 namespace {
 
-class BossAnimationContentTest : public WorldFixture {
-protected:
-    BossAnimationContentTest() : _previous(Engine::Application::DataPath()) {
-        Engine::RegisterEngineTypes();
-        VxFramework::RegisterFrameworkTypes();
-        RegisterGameTypes();
-        Engine::Application::SetDataPath(CLASSROOM_CONTENT_DIR);
-        VxFramework::ScriptCallback::SafeInstance();
-    }
-    ~BossAnimationContentTest() override { Engine::Application::SetDataPath(_previous); }
-    std::string _previous;
-};
+class BossAnimationContentTest : public ShippedContentFixture {};
 
 TEST_F(BossAnimationContentTest, TheTeacherAnimatesEveryTriggerAndCarriesItsTwoCamerasOff) {
     auto* map = Engine::Resources::Load<Engine::TemplateAsset>("templates/maps/Classroom");

@@ -21,29 +21,15 @@
 #include "game/boss/BossConfig.h"
 #include "game/common/GameConstant.h"
 #include "game/common/GameTypes.h"
-#include "tests/support/WorldFixture.h"
+#include "tests/game/boss/ShippedContentFixture.h"
 
 using namespace Game;
 
 namespace {
 
-class BossContentTest : public WorldFixture {
+class BossContentTest : public ShippedContentFixture {
 protected:
-    BossContentTest() : _previous(Engine::Application::DataPath()) {
-        Engine::RegisterEngineTypes();
-        VxFramework::RegisterFrameworkTypes();
-        RegisterGameTypes();
-        Engine::Application::SetDataPath(CLASSROOM_CONTENT_DIR);
-        VxFramework::ScriptCallback::SafeInstance();
-        // The level's view container, under which the teacher builds its GUI.
-        Engine::SceneObject& canvas = GetWorld().CreateObject("Canvas");
-        canvas.AddComponent<Engine::Canvas>();
-        Engine::SceneObject& views = GetWorld().CreateObject("Views", &canvas.GetTransform());
-        Engine::RectTransform::Require(views);
-        views.AddComponent<VxFramework::ViewContainer>();
-    }
-    ~BossContentTest() override { Engine::Application::SetDataPath(_previous); }
-    std::string _previous;
+    BossContentTest() { AddViewContainer(); }
 };
 
 TEST_F(BossContentTest, TheTeacherTemplateBuildsAHittableTeacherWithPlayableTimings) {

@@ -23,7 +23,7 @@
 #include "game/boss/BossSfx.h"
 #include "game/boss/BossVfx.h"
 #include "game/common/GameTypes.h"
-#include "tests/support/WorldFixture.h"
+#include "tests/game/boss/ShippedContentFixture.h"
 
 using namespace Game;
 
@@ -31,20 +31,14 @@ namespace {
 
 // The shipped teacher template's GUI, effects and sounds. The copy is stepped only where the GUI
 // needs the teacher to begin (its states need a map).
-class BossEffectsContentTest : public WorldFixture {
+class BossEffectsContentTest : public ShippedContentFixture {
 protected:
-    BossEffectsContentTest() : _previous(Engine::Application::DataPath()) {
-        Engine::RegisterEngineTypes();
-        VxFramework::RegisterFrameworkTypes();
-        RegisterGameTypes();
-        Engine::Application::SetDataPath(CLASSROOM_CONTENT_DIR);
-        VxFramework::ScriptCallback::SafeInstance();
+    BossEffectsContentTest() {
         auto* teacher = Engine::Resources::Load<Engine::TemplateAsset>("templates/boss/Teacher");
         EXPECT_NE(teacher, nullptr);
         _teacher = &Engine::Instantiate(*teacher);
         _boss = _teacher->GetComponent<Boss>();
     }
-    ~BossEffectsContentTest() override { Engine::Application::SetDataPath(_previous); }
 
     Engine::SceneObject& Child(const char* path) const {
         Engine::Transform* child = _teacher->GetTransform().Find(path);
@@ -52,7 +46,6 @@ protected:
         return child != nullptr ? child->GetSceneObject() : *_teacher;
     }
 
-    std::string _previous;
     Engine::SceneObject* _teacher = nullptr;
     Boss* _boss = nullptr;
 };

@@ -24,26 +24,13 @@
 #include "game/boss/BossFieldOfView.h"
 #include "game/boss/BossMovement.h"
 #include "game/common/GameTypes.h"
-#include "tests/support/WorldFixture.h"
+#include "tests/game/boss/ShippedContentFixture.h"
 
 namespace {
 
-class BossSensesContentTest : public WorldFixture {
+class BossSensesContentTest : public ShippedContentFixture {
 protected:
-    BossSensesContentTest() : _previous(Engine::Application::DataPath()) {
-        Engine::RegisterEngineTypes();
-        VxFramework::RegisterFrameworkTypes();
-        Game::RegisterGameTypes();
-        Engine::Application::SetDataPath(CLASSROOM_CONTENT_DIR);
-        VxFramework::ScriptCallback::SafeInstance();
-        Engine::SceneObject& canvas = GetWorld().CreateObject("Canvas");
-        canvas.AddComponent<Engine::Canvas>();
-        Engine::SceneObject& views = GetWorld().CreateObject("Views", &canvas.GetTransform());
-        Engine::RectTransform::Require(views);
-        views.AddComponent<VxFramework::ViewContainer>();
-    }
-    ~BossSensesContentTest() override { Engine::Application::SetDataPath(_previous); }
-    std::string _previous;
+    BossSensesContentTest() { AddViewContainer(); }
 };
 
 TEST_F(BossSensesContentTest, TheTeacherFindsItsSensesMovementAndPunisherOnItsTemplate) {

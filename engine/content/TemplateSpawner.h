@@ -7,26 +7,24 @@
 #include "engine/core/Handle.h"
 
 namespace Engine {
+
 class SceneObject;
 class TemplateAsset;
-} // namespace Engine
 
-namespace Game {
-
-class TemplateSpawner final : public Engine::Component {
-    ENGINE_OBJECT_TYPE(TemplateSpawner, "Game.TemplateSpawner", Engine::Component)
+class TemplateSpawner final : public Component {
+    ENGINE_OBJECT_TYPE(TemplateSpawner, "Engine.TemplateSpawner", Component)
 public:
     // The copy made at creation; null before, without a template, or once it is destroyed.
-    Engine::SceneObject* Instance() const { return _instance.Get(); }
+    SceneObject* Instance() const { return _instance.Get(); }
 
-    void VisitFields(Engine::FieldVisitor& visitor) override;
+    void VisitFields(FieldVisitor& visitor) override;
 
 protected:
     void OnCreated() override;
 
 private:
-    Engine::Handle<Engine::TemplateAsset> _template;
-    Engine::Handle<Engine::SceneObject> _instance;
+    Handle<TemplateAsset> _template;
+    Handle<SceneObject> _instance;
 };
 
-} // namespace Game
+} // namespace Engine
