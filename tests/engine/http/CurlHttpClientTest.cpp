@@ -1,5 +1,6 @@
 #include "engine/http/CurlHttpClient.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -122,6 +123,11 @@ TEST_F(CurlHttpClientTest, AStalledRequestDoesNotHoldBackOthers) {
                 [&order](const Engine::HttpResponse& r) { order.push_back(r.Body); });
     ASSERT_TRUE(PumpUntil([&] { return order.size() == 1; }));
     EXPECT_EQ(order[0], "/fast");
+    // The slow request may still be on its way to the server; release it only once it waits there.
+    ASSERT_TRUE(PumpUntil([&] {
+        const auto targets = server.Targets();
+        return std::find(targets.begin(), targets.end(), "/slow") != targets.end();
+    }));
     server.Release();
     ASSERT_TRUE(PumpUntil([&] { return order.size() == 2; }));
     EXPECT_EQ(order[1], "/slow");

@@ -29,18 +29,18 @@ public:
         _server.set_keep_alive_max_count(1);
         _server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
             LocalHttpReply reply;
-            {
-                std::lock_guard lock(_mutex);
-                _targets.push_back(request.target);
-                if (_responder) {
-                    reply = _responder(request.target);
-                }
+            std::unique_lock lock(_mutex);
+            // The generation is taken with the target recorded, so a Release() made once the target
+            // shows in Targets() always lets this answer go.
+            _targets.push_back(request.target);
+            const int generation = _releaseGeneration;
+            if (_responder) {
+                reply = _responder(request.target);
             }
             if (reply.Stall) {
-                std::unique_lock lock(_mutex);
-                const int generation = _releaseGeneration;
                 _released.wait(lock, [&] { return _stopping || _releaseGeneration != generation; });
             }
+            lock.unlock();
             response.status = reply.Status;
             response.set_content(reply.Body, "application/json");
         });
