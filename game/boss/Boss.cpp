@@ -43,6 +43,8 @@
 #include "game/common/EventResult.h"
 #include "game/common/GameConstant.h"
 #include "game/item/Item.h"
+#include "game/price/PriceType.h"
+#include "game/price/PriceTypeExtension.h"
 
 namespace Game {
 
@@ -235,7 +237,7 @@ void Boss::TakeDamage(const DamageInfo* info) {
         const Engine::Transform* container = VxFramework::ViewHelper::GetContainterTransform();
         const Engine::Vector3 from =
             container != nullptr ? container->GetPosition() : TransformCached().GetPosition();
-        EventCoinReward.Raise(record->CoinReward, from);
+        PriceTypeExtension::AddAndSpawnCollect(PriceType::Coin, record->CoinReward, from);
     }
 
     Item* item = record->Item.Get();

@@ -66,11 +66,6 @@ public:
     Boss();
     ~Boss() override;
 
-    // Raised on each accepted hit by the player's item with the record's coin reward and the world
-    // position the coins fly from (the view container's, else the teacher's); the coin balance
-    // listens.
-    Engine::Event<int, Engine::Vector3> EventCoinReward;
-
     // The timings and limits; the code defaults when the template names no configuration.
     const BossConfig& Config() const;
     // The companions on the teacher's object, found at creation; null when missing.

@@ -26,6 +26,8 @@
 #include "game/common/EventResult.h"
 #include "game/common/GameConstant.h"
 #include "game/item/Item.h"
+#include "game/price/PriceDataBlock.h"
+#include "tests/support/TemporarySaveFolder.h"
 #include "tests/support/WorldFixture.h"
 
 namespace BossRig {
@@ -81,6 +83,7 @@ protected:
     static constexpr float Settle = 1.25f;
 
     BossFixture() {
+        Game::PriceDataBlock::ResetForTests();
         VxFramework::ScriptCallback::SafeInstance();
         Engine::Random::SetOverride([this] { return NextWord(); });
         _player = &MakeCharacter("Player", true);
@@ -94,7 +97,12 @@ protected:
         VxFramework::StaticBus<Game::EventResult>::Subscribe(Engine::Delegate<const Game::EventResult*>::From(
             [this](const Game::EventResult* result) { _results.push_back(result->GetType()); }));
     }
-    ~BossFixture() override { Engine::Random::SetOverride({}); }
+    ~BossFixture() override {
+        Game::PriceDataBlock::ResetForTests();
+        Engine::Random::SetOverride({});
+    }
+    // The player's coin balance.
+    int Coins() { return Game::PriceDataBlock::Get(Game::PriceType::Coin)->GetValue(); }
 
     // The teacher with its stand-ins, begun and stepped past the first invulnerability window;
     // addParts adds further companions before the teacher looks them up.
@@ -115,8 +123,6 @@ protected:
             return object;
         });
         _boss = root.GetComponent<Game::Boss>();
-        _boss->EventCoinReward.Add(Engine::Delegate<int, Engine::Vector3>::From(
-            [this](int coins, Engine::Vector3) { _coins.push_back(coins); }));
         Step(5, Settle / 5.0f);
         return *_boss;
     }
@@ -178,7 +184,7 @@ protected:
     BossRig::FakeCatcher* _catcher = nullptr;
     std::vector<Game::Item*> _hits;
     std::vector<Game::ResultType> _results;
-    std::vector<int> _coins;
+    TemporarySaveFolder _saveFolder;
 
 private:
     std::uint32_t NextWord() {

@@ -144,7 +144,7 @@ TEST_F(BossTest, PlayerHitsPayAngerAndCoinsWhileBotHitsOnlyReact) {
     Hit(botItem);
     EXPECT_EQ(Current(), State::Hit);
     EXPECT_EQ(_boss->AngerPoint().GetValue(), 0);
-    EXPECT_TRUE(_coins.empty());
+    EXPECT_EQ(Coins(), 0);
     ASSERT_EQ(_hits.size(), 1u);
     EXPECT_EQ(_hits[0], &botItem) << "a bot's hit is still reported";
 
@@ -152,7 +152,7 @@ TEST_F(BossTest, PlayerHitsPayAngerAndCoinsWhileBotHitsOnlyReact) {
     Item& playerItem = MakeItem(*_player, DamageType::Normal, 10, 5);
     Hit(playerItem);
     EXPECT_EQ(_boss->AngerPoint().GetValue(), 10);
-    EXPECT_EQ(_coins, std::vector<int>{5});
+    EXPECT_EQ(Coins(), 5) << "the player's hit pays the record's coins";
     ASSERT_EQ(_hits.size(), 2u);
     EXPECT_EQ(_hits[1], &playerItem);
 }
@@ -201,7 +201,7 @@ TEST_F(BossTest, HitsOutsideTheCalmStatesOrInsideTheWindowLeaveNoTrace) {
         const State before = Current();
         const int anger = _boss->AngerPoint().GetValue();
         const std::size_t hits = _hits.size();
-        const std::size_t coins = _coins.size();
+        const int coins = Coins();
         EXPECT_EQ(_boss->IsVulnerable(), c.accepted);
         Hit(item);
         if (c.accepted) {
@@ -211,7 +211,7 @@ TEST_F(BossTest, HitsOutsideTheCalmStatesOrInsideTheWindowLeaveNoTrace) {
             EXPECT_EQ(Current(), before);
             EXPECT_EQ(_boss->AngerPoint().GetValue(), anger);
             EXPECT_EQ(_hits.size(), hits);
-            EXPECT_EQ(_coins.size(), coins);
+            EXPECT_EQ(Coins(), coins);
         }
         BackToTeach();
     }
