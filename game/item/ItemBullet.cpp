@@ -4,11 +4,14 @@
 #include "engine/content/TemplateAsset.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/VirtualTweens.h"
 #include "framework/audio/AudioConfig.h"
 #include "framework/pool/PoolTemplateShared.h"
+#include "game/character/Character.h"
 #include "game/item/Item.h"
 #include "game/item/ItemHit.h"
 #include "game/item/ItemSound.h"
@@ -24,6 +27,9 @@ void ItemBullet::Contruct(Item* item) {
         _damageInfo.Owner = item->DamageInfo().Owner;
         _damageInfo.Item = item;
     }
+    IgnoreShooter(_shooter.Get(), false);
+    _shooter = item != nullptr ? item->CharacterOwner() : nullptr;
+    IgnoreShooter(_shooter.Get(), true);
     if (Engine::Rigidbody* body = Body()) {
         body->SetIsKinematic(false);
     }
@@ -34,6 +40,21 @@ Engine::Rigidbody* ItemBullet::Body() {
         _body = GetSceneObject().GetComponent<Engine::Rigidbody>();
     }
     return _body.Get();
+}
+
+void ItemBullet::IgnoreShooter(const Character* shooter, bool ignore) {
+    if (shooter == nullptr) {
+        return;
+    }
+    Engine::PhysicsWorld& physics = Engine::PhysicsWorld::Of(GetWorld());
+    for (const Engine::Collider* collider :
+         GetSceneObject().GetComponentsInChildren<Engine::Collider>(true)) {
+        for (const Engine::Handle<Engine::Collider>& handle : shooter->Colliders()) {
+            if (const Engine::Collider* shooterCollider = handle.Get()) {
+                physics.IgnoreCollision(*collider, *shooterCollider, ignore);
+            }
+        }
+    }
 }
 
 void ItemBullet::VisitFields(Engine::FieldVisitor& visitor) {

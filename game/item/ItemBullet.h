@@ -24,13 +24,16 @@ class AudioConfig;
 
 namespace Game {
 
+class Character;
 class Item;
 
 class ItemBullet : public VxFramework::ScriptBase, public Engine::ICollisionListener {
     ENGINE_OBJECT_TYPE(ItemBullet, "Game.ItemBullet", VxFramework::ScriptBase)
 public:
     // Binds the bullet to the firing item, keeps a copy of its damage record (owner and item
-    // included) and makes the body simulated.
+    // included) and makes the body simulated. The bullet never collides with the character holding
+    // the item (it leaves the gun inside the shooter's body); a pooled bullet fired again by another
+    // character collides with the previous shooter once more.
     virtual void Contruct(Item* item);
     // The item that fired it; null before the first Contruct or once that item is destroyed.
     Item* GetItem() const { return _item.Get(); }
@@ -51,12 +54,15 @@ protected:
     virtual void OnContactBegin(const Engine::Collision& collision);
 
 private:
+    void IgnoreShooter(const Character* shooter, bool ignore);
+
     Engine::Handle<Engine::TemplateAsset> _vfxCollide;
     std::vector<Engine::Handle<VxFramework::AudioConfig>> _sfxCollide;
     float _returnPoolDelayAfterCollide = 0.0f;
     Engine::TweenHandle _tween;
     Engine::Handle<Item> _item;
     Engine::Handle<Engine::Rigidbody> _body;
+    Engine::Handle<Character> _shooter;
     DamageInfoItem _damageInfo;
 };
 

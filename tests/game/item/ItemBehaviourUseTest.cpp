@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/common/EventBossBasketballTurnComplete.h"
 #include "game/common/EventBossBasketballTurnResult.h"
@@ -171,6 +173,35 @@ TEST_F(ItemBehaviourShootTest, BulletDeliversTheRecordAsFiredThenStopsAndGoesBac
         Step(12, 0.05f);
         EXPECT_FALSE(bullet.GetSceneObject().IsActiveInHierarchy());
     }
+}
+
+TEST_F(ItemBehaviourShootTest, ABulletNeverCollidesWithItsShooterOnlyWithTheCurrentOne) {
+    // The gun sits inside its holder's body, so a bullet leaving it would otherwise hit the holder.
+    auto shooterWithBody = [this](const std::string& name) -> Game::Character& {
+        SceneObject& object = GetWorld().CreateObject(name);
+        object.AddComponent<CapsuleCollider>();
+        return object.AddComponent<Game::Character>();
+    };
+    Game::Character& first = shooterWithBody("First Shooter");
+    Game::Character& second = shooterWithBody("Second Shooter");
+    Step();
+    const Collider& firstBody = *first.Colliders().at(0).Get();
+    const Collider& secondBody = *second.Colliders().at(0).Get();
+
+    SceneObject& bulletTemplate = MakeBulletTemplate<ItemBullet>();
+    ItemBullet& bullet = *VxFramework::PoolTemplateShared::Get<ItemBullet>(&bulletTemplate);
+    const Collider& bulletBody = *bullet.GetSceneObject().GetComponent<Collider>();
+    Item& firstGun = Take(MakeTemplate<ItemBehaviourShoot>(), &first);
+    bullet.Contruct(&firstGun);
+    EXPECT_TRUE(Physics::GetIgnoreCollision(bulletBody, firstBody));
+    EXPECT_FALSE(Physics::GetIgnoreCollision(bulletBody, secondBody));
+
+    // The same pooled bullet, fired later by another character.
+    Item& secondGun = Take(MakeTemplate<ItemBehaviourShoot>(), &second);
+    bullet.Contruct(&secondGun);
+    EXPECT_FALSE(Physics::GetIgnoreCollision(bulletBody, firstBody))
+        << "the earlier shooter is a target again";
+    EXPECT_TRUE(Physics::GetIgnoreCollision(bulletBody, secondBody));
 }
 
 TEST_F(ItemBehaviourShootTest, ArrowBulletSticksAtTheFirstContactAndFlameBurnsOnTheTarget) {
