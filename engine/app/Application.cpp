@@ -17,7 +17,8 @@ std::string DefaultPersistentPath() {
 }
 
 struct ApplicationState {
-    std::string Version = "0.1.0";
+    // "1.N": the publisher's SDK derives its version code from the second number.
+    std::string Version = "1.1";
     std::string Identifier = "com.studio.classroom";
     std::string Platform = "Linux";
     std::string PersistentDataPath = DefaultPersistentPath();
