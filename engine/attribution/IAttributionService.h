@@ -36,6 +36,10 @@ struct AttributionAdRevenue {
     double Revenue = 0.0;
     std::string Currency;
     AttributionCallbackParameters CallbackParameters;
+    // The network that served the advertisement, its unit id and its placement (each may be empty).
+    std::string Network;
+    std::string Unit;
+    std::string Placement;
 };
 
 // "sandbox" or "production".

@@ -1,6 +1,8 @@
 #include "publisher_sdk/core/SdkTypes.h"
 
 #include "engine/core/TypeInfo.h"
+#include "publisher_sdk/ads/AdsStartup.h"
+#include "publisher_sdk/ads/QuorviaAppOpenManager.h"
 #include "publisher_sdk/analytics/AnalyticsStartup.h"
 #include "publisher_sdk/core/QuorviaConfig.h"
 #include "publisher_sdk/core/QuorviaSdkLog.h"
@@ -13,10 +15,12 @@
 namespace Quorvia {
 
 void RegisterSdkTypes() {
+    InstallAdsStartup();
     InstallAnalyticsStartup();
     InstallEventLogStartup();
     RegisterLoggingTypes();
     Engine::TypeRegistry::Register(EncryptSettings::StaticType());
+    Engine::TypeRegistry::Register(QuorviaAppOpenManager::StaticType());
     Engine::TypeRegistry::Register(QuorviaConfig::StaticType());
     Engine::TypeRegistry::Register(QuorviaSdkLog::StaticType());
     Engine::TypeRegistry::Register(SceneSwitcher::StaticType());

@@ -1,0 +1,12 @@
+#include "publisher_sdk/ads/AdsStartup.h"
+
+#include "publisher_sdk/ads/QuorviaAdsSdk.h"
+#include "publisher_sdk/core/QuorviaSdk.h"
+
+namespace Quorvia {
+
+void InstallAdsStartup() {
+    QuorviaSdk::SetStartupStep(SdkStartupStep::Ads, &QuorviaAdsSdk::InitAds);
+}
+
+} // namespace Quorvia
