@@ -1,5 +1,7 @@
 #include "app/common/GameSetup.h"
 
+#include "app/common/AdsSdkBridge.h"
+#include "app/common/AnalyticsSdkBridge.h"
 #include "engine/app/Application.h"
 #include "engine/app/RunOptions.h"
 #include "engine/content/ContentScenes.h"
@@ -10,7 +12,9 @@
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "framework/boot/FrameworkBoot.h"
+#include "game/ads/AdsSdk.h"
 #include "game/common/GameTypes.h"
+#include "game/flow/AnalyticsSdk.h"
 #include "publisher_sdk/core/SdkTypes.h"
 
 namespace App {
@@ -33,6 +37,10 @@ void PrepareWorld(Engine::World& world) {
     VxFramework::RegisterFrameworkTypes();
     Game::RegisterGameTypes();
     Quorvia::RegisterSdkTypes();
+    static AdsSdkBridge s_adsSdkBridge;
+    Game::AdsSdk::SetService(&s_adsSdkBridge);
+    static AnalyticsSdkBridge s_analyticsSdkBridge;
+    Game::AnalyticsSdk::SetService(&s_analyticsSdkBridge);
     Engine::ContentScenes::Install(world);
     VxFramework::RegisterFrameworkLoadHooks(world);
     Game::RegisterGameLoadHooks(world);

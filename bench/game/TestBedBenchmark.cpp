@@ -84,7 +84,7 @@ struct EngineTestBed {
         App::ApplyRunOptions(options);
         World = std::make_unique<Engine::World>();
         App::PrepareWorld(*World);
-        World->Boot();
+        World->Boot(World->FindBuildIndex("Boot"));
         const auto* classmate =
             Engine::Resources::Load<Engine::TemplateAsset>("templates/characters/ClassmateGreen");
         const std::vector<glm::vec3> spots = AisleSpots();

@@ -11,6 +11,7 @@
 #include "game/boss/BossCamera.h"
 #include "game/boss/BossConfig.h"
 #include "game/boss/IBossMovement.h"
+#include "game/bot/Bot.h"
 #include "game/character/Character.h"
 #include "game/character/CharacterAnimator.h"
 #include "game/character/CharacterSfx.h"
@@ -46,6 +47,9 @@ void BossStateAttackCutscene::OnStart() {
     LookAt(bot != nullptr ? &bot->TransformCached() : nullptr);
     SetGuiVisible(false);
     if (bot != nullptr) {
+        if (Bot* script = bot->GetSceneObject().GetComponentInParent<Bot>()) {
+            script->Cutscene();
+        }
         if (CharacterAnimator* animator = bot->Animator()) {
             animator->PlayScared();
         }
@@ -109,6 +113,9 @@ void BossStateAttackCutscene::OnStop() {
         Engine::Transform& transform = bot->TransformCached();
         transform.SetPosition(_targetOriginPosition);
         transform.SetRotation(_targetOriginRotation);
+        if (Bot* script = bot->GetSceneObject().GetComponentInParent<Bot>()) {
+            script->Idle();
+        }
     }
     VxFramework::StaticBus<EventBossCutsceneEnd>::Post(nullptr);
 }

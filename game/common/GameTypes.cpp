@@ -1,6 +1,17 @@
 #include "game/common/GameTypes.h"
 
 #include "engine/core/TypeInfo.h"
+#include "game/achievement/AchievementConfig.h"
+#include "game/achievement/AchievementHelper.h"
+#include "game/achievement/AchievementNotification.h"
+#include "game/achievement/AchievementScrollList.h"
+#include "game/achievement/AchievementScrollListCell.h"
+#include "game/achievement/AchievementSos.h"
+#include "game/achievement/AchievementUpdater.h"
+#include "game/ads/AdsBanner.h"
+#include "game/ads/AdsButton.h"
+#include "game/ads/AdsGameplay.h"
+#include "game/ads/AdsSos.h"
 #include "game/audio/AudioComponent.h"
 #include "game/audio/BgmStarter.h"
 #include "game/audio/BgmStarterSequence.h"
@@ -17,6 +28,12 @@
 #include "game/boss/BossMovement.h"
 #include "game/boss/BossSfx.h"
 #include "game/boss/BossVfx.h"
+#include "game/bot/Bot.h"
+#include "game/bot/BotConfig.h"
+#include "game/bot/BotLogicBasketball.h"
+#include "game/bot/BotLogicPhase01.h"
+#include "game/bot/BotLogicPhase02.h"
+#include "game/bot/BotMovement.h"
 #include "game/character/Character.h"
 #include "game/character/CharacterAnimator.h"
 #include "game/character/CharacterItemContainer.h"
@@ -41,6 +58,14 @@
 #include "game/common/GuiTextVersion.h"
 #include "game/common/PoolTemplateSharedAutoReturn.h"
 #include "game/debug/DebugSos.h"
+#include "game/flow/Loading.h"
+#include "game/flow/LoadingStarter.h"
+#include "game/flow/Log.h"
+#include "game/flow/MasterInit.h"
+#include "game/flow/MasterSos.h"
+#include "game/flow/Result.h"
+#include "game/flow/ResultLose.h"
+#include "game/flow/ResultWin.h"
 #include "game/item/Item.h"
 #include "game/item/ItemAnimation.h"
 #include "game/item/ItemBehaviourActive.h"
@@ -99,10 +124,25 @@
 #include "game/price/PriceSos.h"
 #include "game/progress/MapSelection.h"
 #include "game/progress/MapSelectionItem.h"
+#include "game/settings/SettingsButton.h"
+#include "game/settings/SettingsInit.h"
+#include "game/settings/SettingsSlider.h"
+#include "game/settings/SettingsToggle.h"
 
 namespace Game {
 
 void RegisterGameTypes() {
+    Engine::TypeRegistry::Register(AchievementConfig::StaticType());
+    Engine::TypeRegistry::Register(AchievementNotification::StaticType());
+    AchievementNotification::RegisterActions();
+    Engine::TypeRegistry::Register(AchievementScrollList::StaticType());
+    Engine::TypeRegistry::Register(AchievementScrollListCell::StaticType());
+    Engine::TypeRegistry::Register(AchievementSos::StaticType());
+    Engine::TypeRegistry::Register(AchievementUpdater::StaticType());
+    Engine::TypeRegistry::Register(AdsBanner::StaticType());
+    Engine::TypeRegistry::Register(AdsButton::StaticType());
+    Engine::TypeRegistry::Register(AdsGameplay::StaticType());
+    Engine::TypeRegistry::Register(AdsSos::StaticType());
     Engine::TypeRegistry::Register(AudioComponent::StaticType());
     AudioComponent::RegisterActions();
     Engine::TypeRegistry::Register(BgmStarter::StaticType());
@@ -120,6 +160,12 @@ void RegisterGameTypes() {
     Engine::TypeRegistry::Register(BossMovement::StaticType());
     Engine::TypeRegistry::Register(BossSfx::StaticType());
     Engine::TypeRegistry::Register(BossVfx::StaticType());
+    Engine::TypeRegistry::Register(Bot::StaticType());
+    Engine::TypeRegistry::Register(BotConfig::StaticType());
+    Engine::TypeRegistry::Register(BotLogicBasketball::StaticType());
+    Engine::TypeRegistry::Register(BotLogicPhase01::StaticType());
+    Engine::TypeRegistry::Register(BotLogicPhase02::StaticType());
+    Engine::TypeRegistry::Register(BotMovement::StaticType());
     Engine::TypeRegistry::Register(CameraManager::StaticType());
     Engine::TypeRegistry::Register(Character::StaticType());
     Engine::TypeRegistry::Register(CharacterAnimator::StaticType());
@@ -134,6 +180,15 @@ void RegisterGameTypes() {
     Engine::TypeRegistry::Register(ControlGuiJoystick::StaticType());
     Engine::TypeRegistry::Register(ControlGuiOnScreenButton::StaticType());
     Engine::TypeRegistry::Register(DebugSos::StaticType());
+    Engine::TypeRegistry::Register(Loading::StaticType());
+    Loading::RegisterActions();
+    Engine::TypeRegistry::Register(LoadingStarter::StaticType());
+    Engine::TypeRegistry::Register(Log::StaticType());
+    Engine::TypeRegistry::Register(MasterInit::StaticType());
+    Engine::TypeRegistry::Register(MasterSos::StaticType());
+    Engine::TypeRegistry::Register(Result::StaticType());
+    Engine::TypeRegistry::Register(ResultLose::StaticType());
+    Engine::TypeRegistry::Register(ResultWin::StaticType());
     Engine::TypeRegistry::Register(GuiButtonSfx::StaticType());
     Engine::TypeRegistry::Register(GuiFillBar::StaticType());
     Engine::TypeRegistry::Register(GuiNotificationText::StaticType());
@@ -201,10 +256,16 @@ void RegisterGameTypes() {
     Engine::TypeRegistry::Register(PriceBar::StaticType());
     Engine::TypeRegistry::Register(PriceBarCollect::StaticType());
     Engine::TypeRegistry::Register(PriceSos::StaticType());
+    Engine::TypeRegistry::Register(SettingsButton::StaticType());
+    Engine::TypeRegistry::Register(SettingsSlider::StaticType());
+    Engine::TypeRegistry::Register(SettingsToggle::StaticType());
 }
 
 void RegisterGameLoadHooks(Engine::World& world) {
     GameTimeScale::RegisterLoadHooks(world);
+    SettingsInit::RegisterLoadHooks(world);
+    AchievementHelper::RegisterLoadHooks(world);
+    MasterInit::RegisterLoadHooks(world);
 }
 
 } // namespace Game

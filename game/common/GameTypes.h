@@ -8,6 +8,7 @@ class World;
 namespace Game {
 
 void RegisterGameTypes();
+// After the first scene: GameTimeScale::Init, SettingsInit, AchievementHelper, MasterInit::StartupInit.
 void RegisterGameLoadHooks(Engine::World& world);
 
 } // namespace Game

@@ -12,9 +12,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/StaticBus.h"
+#include "game/ads/AdsHelper.h"
 #include "game/common/EventItemSelect.h"
 #include "game/common/GuiNotificationTextHelper.h"
-#include "game/item/ItemAds.h"
 #include "game/item/ItemConfig.h"
 #include "game/item/ItemSelectionData.h"
 
@@ -107,7 +107,7 @@ void ItemSelectionCell::BtnActive_OnClick() {
     switch (_state) {
     case State::Use:
         VxFramework::StaticBus<EventItemSelect>::Post(EventItemSelect(config, false));
-        ItemAds::ShowInterstitial(s_placementSelect);
+        AdsHelper::ShowInterstitial(s_placementSelect);
         break;
     case State::Cooldown:
         GuiNotificationTextHelper::Push(s_toastCooldown);
@@ -124,7 +124,7 @@ void ItemSelectionCell::BtnActive_OnClick() {
         const Engine::Handle<ItemConfig> bought = config;
         const Engine::Handle<ItemSelectionCell> cell = this;
         // A watched advertisement is granted even when the cell has gone or shows another item now.
-        ItemAds::ShowRewarded(
+        AdsHelper::ShowRewarded(
             [bought, cell](bool watched) {
                 ItemConfig* item = bought.Get();
                 if (!watched || item == nullptr) {

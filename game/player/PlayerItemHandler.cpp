@@ -7,6 +7,9 @@
 #include "game/character/Character.h"
 #include "game/character/CharacterItemContainer.h"
 #include "game/common/EventItemSelect.h"
+#include "game/flow/LogHelper.h"
+#include "game/item/Item.h"
+#include "game/item/ItemConfig.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerTrajectory.h"
 #include "game/player/Trajectory.h"
@@ -21,6 +24,9 @@ void PlayerItemHandler::UseItem() {
     }
     if (hand->CanUseItem()) {
         MapDataBlock::Get(-1).ActionCount += 1;
+        if (const ItemConfig* config = hand->CurrentItem()->Config()) {
+            LogHelper::ItemUse(*config);
+        }
     }
     // Without a preview the item goes where the player faces.
     const PlayerTrajectory* trajectory = _trajectory.Get();

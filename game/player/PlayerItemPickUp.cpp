@@ -4,8 +4,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/log/Log.h"
 #include "framework/core/StaticBus.h"
+#include "game/ads/AdsHelper.h"
 #include "game/common/EventItemSelect.h"
 #include "game/item/ItemConfig.h"
 #include "game/item/ItemPickupable.h"
@@ -19,9 +19,19 @@ void PlayerItemPickUp::PickUpCurrentItem() {
         return;
     }
     if (pickup->IsAds()) {
-        // Taking it needs a rewarded advertisement first, which is treated as not ready.
-        Engine::Log::Warning("no rewarded advertisement is available for the pickup '" +
-                             pickup->GetSceneObject().GetName() + "'");
+        // The answer comes later: either side may be gone by then.
+        const Engine::Handle<PlayerItemPickUp> self(this);
+        const Engine::Handle<ItemPickupable> rewarded(pickup);
+        AdsHelper::ShowRewarded(
+            [self, rewarded](bool earned) {
+                PlayerItemPickUp* taker = self.Get();
+                ItemPickupable* item = rewarded.Get();
+                // A pickup taken meanwhile has gone back to its pool (inactive).
+                if (earned && taker != nullptr && item != nullptr && item->IsActiveAndEnabled()) {
+                    taker->Take(*item);
+                }
+            },
+            AdsPlacement::Unset);
         return;
     }
     Take(*pickup);

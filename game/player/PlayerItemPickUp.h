@@ -2,8 +2,8 @@
 // Finds, each frame, the nearest active level pickup within PlayerSos::ItemPickUpRadius of the
 // player (ties go to the earlier registered pickup), highlights it, and takes it on request: its
 // item is then offered to the hand as a selection, and the pickup is consumed even if the hand
-// refuses the item. Pickups behind a rewarded advertisement stay where they are while this game
-// has no advertisement service to show one.
+// refuses the item. A pickup behind a rewarded advertisement is taken only once one was watched to
+// the end, and only if it is still there then.
 #include "engine/core/Handle.h"
 #include "framework/core/ScriptBase.h"
 

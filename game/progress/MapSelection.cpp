@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/core/StaticBus.h"
 #include "framework/scene_loader/SceneLoaderHelper.h"
+#include "game/ads/AdsHelper.h"
 #include "game/common/EventMapSelectionSelect.h"
 #include "game/common/GameConstant.h"
 #include "game/level/MapSos.h"
@@ -65,6 +66,7 @@ void MapSelection::StaticBus_MapSelectionSelect(const EventMapSelectionSelect* e
     MapDataBlock::SetIndex(event->GetIndex());
     MapDataBlock::Get(-1).StartPlay();
     VxFramework::SceneLoaderHelper::Load(GameConstant::SceneGameplayPhase1);
+    AdsHelper::ShowInterstitial(AdsPlacement::Map_Selection_Play);
 }
 
 } // namespace Game

@@ -1,8 +1,9 @@
 #pragma once
 // The home screen's map list: on its first frame one item per catalogue entry, in index order, made
 // from the item template under the root; a tap on an open item stores that map as the current one,
-// clears its run counters and loads the first gameplay scene behind the loading screen. The list
-// is built once per visit, so lock states follow the progress only when the scene loads again.
+// clears its run counters, loads the first gameplay scene behind the loading screen and asks for an
+// interstitial while that screen runs. The list is built once per visit, so lock states follow the
+// progress only when the scene loads again.
 // Content fields: "_root" (transform the items go under), "_itemTemplate" (template holding a
 // MapSelectionItem), "_itemStep" (offset added to item i's anchored position i times, since the
 // items keep the template's local placement; 0 leaves the placing to the root).

@@ -11,7 +11,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; cat "$work/out" 2>/dev/null; exit 1; }
 
-xvfb-run -a -s "-screen 0 1280x720x24" "$binary" --content-dir "$content" --data-dir "$work/data" --seed 3 \
+xvfb-run -a -s "-screen 0 1280x720x24" "$binary" --content-dir "$content" --scene Boot --data-dir "$work/data" --seed 3 \
   --frames 30 --screenshot "$work/out.png" --dump-scene "$work/scene.json" >"$work/out" 2>&1 \
   || fail "the screenshot run exited $?"
 grep -q "desktop run ended after 30 frames" "$work/out" || fail "the run did not report its 30 frames"

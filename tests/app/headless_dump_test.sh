@@ -15,7 +15,7 @@ cat >"$work/input.json" <<'JSON'
   {"frame": 4, "type": "key", "key": "space", "down": true},
   {"frame": 5, "type": "key", "key": "noSuchKey"}]}
 JSON
-env -u DISPLAY "$binary" --content-dir "$content" --data-dir "$work/data" --seed 3 --frames 10 \
+env -u DISPLAY "$binary" --content-dir "$content" --scene Boot --data-dir "$work/data" --seed 3 --frames 10 \
   --input "$work/input.json" --dump-scene "$work/scene.json" >"$work/out" 2>&1 || fail "the run exited $?"
 grep -q "events\[3\]" "$work/out" || fail "the bad replay entry was not reported"
 "$check" object "$work/scene.json" "Player" 0 0 -2.6 || fail "player"

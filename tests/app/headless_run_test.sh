@@ -11,7 +11,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 "$binary" --frames 30 --data-dir "$work/data" --seed 7 >"$work/out" 2>&1 || fail "a 30-frame run exited $?"
 grep -q "after 30 frames" "$work/out" || fail "the run did not report its 30 frames"
 
-# The game's scenes run headless without an error (the test bed is the build list's first). The
+# The game's scenes run headless without an error (the splash is the build list's first). The
 # second phase still lacks its rage boss, so it runs but logs that.
 for scene in Gameplay_Phase_1 Home; do
   "$binary" --frames 120 --content-dir "$content" --scene "$scene" --data-dir "$work/data-$scene" --seed 7 >"$work/out" 2>&1 ||

@@ -203,7 +203,7 @@ protected:
         _world = std::make_unique<Engine::World>();
         App::PrepareWorld(*_world);
         _replay.Load(nlohmann::json::parse(s_inputScript), "input script");
-        _world->Boot();
+        _world->Boot(_world->FindBuildIndex("Boot"));
     }
     ~TestBedTest() override {
         _world.reset();

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/StaticBus.h"
+#include "game/ads/AdsSdk.h"
 #include "game/character/Character.h"
 #include "game/common/EventBossBasketballEnd.h"
 #include "game/common/EventBossBasketballStart.h"
@@ -26,7 +27,6 @@
 #include "game/common/EventResultStarted.h"
 #include "game/common/GuiNotificationText.h"
 #include "game/item/Item.h"
-#include "game/item/ItemAds.h"
 #include "game/item/ItemConfig.h"
 #include "game/item/ItemSelectionCell.h"
 #include "game/item/ItemSelectionScrollList.h"
@@ -64,15 +64,27 @@ TEST(ItemSelectionCellStateTest, RewardPlacementDropsEveryRunOfWhiteSpace) {
     EXPECT_EQ("weapon_selection_get_Mouse", ItemSelectionCell::RewardPlacement("Mouse"));
 }
 
-// An advertisement layer that records its calls and answers rewarded requests when told.
-class FakeAds final : public IItemAds {
+// An advertisement facade that records its calls and answers rewarded requests when told; an
+// interstitial is always due and a rewarded advertisement always ready.
+class FakeAds final : public IAdsSdk {
 public:
     explicit FakeAds(CallRecorder& calls) : _calls(calls) {}
-    void ShowInterstitial(const std::string& placement) override { _calls.Add("interstitial " + placement); }
+    bool CheckNeedShowInterstitial() override { return true; }
+    bool ShowInterstitial(const std::string& placement) override {
+        _calls.Add("interstitial " + placement);
+        return true;
+    }
+    bool IsRewardedReady() override { return true; }
     void ShowRewarded(std::function<void(bool)> onComplete, const std::string& placement) override {
         _calls.Add("rewarded " + placement);
         _pending = std::move(onComplete);
     }
+    void ShowBanner() override {}
+    void HideBanner() override {}
+    void SetBannerPosition(Engine::AdsViewPosition) override {}
+    bool AdsBannerEnable() const override { return true; }
+    bool AdsBreakEnable() const override { return true; }
+    float AdsGameplayBreakRepeatDuration() const override { return 45.0f; }
     void Finish(bool watched) {
         auto pending = std::move(_pending);
         pending(watched);
@@ -87,7 +99,7 @@ private:
 class ItemSelectionTest : public ItemTests::ItemAcquisitionFixture {
 protected:
     ItemSelectionTest() : _ads(_calls) {
-        ItemAds::SetService(&_ads);
+        AdsSdk::SetService(&_ads);
         StaticBus<EventItemSelect>::Subscribe(Delegate<const EventItemSelect*>::From(
             [this](const EventItemSelect* e) {
                 _calls.Add("select " + e->GetConfig()->Name() + (e->IsForced() ? " forced" : ""));
@@ -101,7 +113,7 @@ protected:
         _bar->EventOpenComplete().Add(Delegate<>::From([this] { _calls.Add("open complete"); }, this));
         StepFrame();
     }
-    ~ItemSelectionTest() override { ItemAds::SetService(nullptr); }
+    ~ItemSelectionTest() override { AdsSdk::SetService(nullptr); }
 
     static ItemConfig& Config(const std::string& file) {
         ItemConfig* config = Resources::Load<ItemConfig>("items/" + file);
@@ -223,12 +235,12 @@ TEST_F(ItemSelectionTest, AdItemIsGrantedOnlyForAWatchedAdvertisement) {
     _ads.Finish(true);
     EXPECT_EQ(3, mouse.Data().Count);
     EXPECT_EQ("Use (3)", Shown(*cell));
-    EXPECT_EQ((std::vector<std::string>{"rewarded weapon_selection_get_Mouse",
-                                        "rewarded weapon_selection_get_Mouse", "select Mouse"}),
+    EXPECT_EQ((std::vector<std::string>{"rewarded weapon_selection_get_mouse",
+                                        "rewarded weapon_selection_get_mouse", "select Mouse"}),
               _calls.Calls());
 
-    // Without an advertisement layer nothing is granted.
-    ItemAds::SetService(nullptr);
+    // Without an advertisement facade nothing is granted.
+    AdsSdk::SetService(nullptr);
     mouse.Data().Count = 0;
     cell->UpdateVisual();
     cell->BtnActive_OnClick();

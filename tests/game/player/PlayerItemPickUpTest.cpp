@@ -1,6 +1,7 @@
 #include "game/player/PlayerItemPickUp.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "game/item/ItemConfig.h"
 #include "game/item/ItemPickupable.h"
 #include "game/price/Price.h"
+#include "tests/game/ads/FakeAdsSdk.h"
 #include "tests/game/player/PlayerFixture.h"
 
 using namespace Game;
@@ -88,6 +90,34 @@ TEST_F(PlayerItemPickUpTest, AnAdvertisementPickupStaysWhereItIsWithoutARewarded
     _pickUp->PickUpCurrentItem();
     EXPECT_TRUE(_selected.empty());
     EXPECT_EQ(_pickUp->CurrentItem(), &pickup);
+}
+
+TEST_F(PlayerItemPickUpTest, AnAdvertisementPickupIsTakenOnlyOnceItsAdvertisementWasWatched) {
+    FakeAdsSdk ads;
+    ItemConfig adsConfig;
+    adsConfig.SetPrice(Price(PriceType::Ads, 0));
+    ItemPickupable& pickup = MakePickup({1.0f, 0.0f, 0.0f}, &adsConfig);
+    _pickUp->UpdateCurrentItem();
+    _pickUp->PickUpCurrentItem();
+    EXPECT_EQ(ads.Calls(), (std::vector<std::string>{"rewarded unset"}));
+    ads.Finish(false);
+    EXPECT_TRUE(_selected.empty());
+    EXPECT_EQ(_pickUp->CurrentItem(), &pickup);
+
+    _pickUp->PickUpCurrentItem();
+    ads.Finish(true);
+    ASSERT_EQ(_selected.size(), 1u);
+    EXPECT_EQ(_selected[0].Config, &adsConfig);
+    EXPECT_EQ(_pickUp->CurrentItem(), nullptr);
+
+    // A pickup gone while its advertisement plays is not taken.
+    MakePickup({1.0f, 0.0f, 0.0f}, &adsConfig);
+    _pickUp->UpdateCurrentItem();
+    ASSERT_NE(_pickUp->CurrentItem(), nullptr);
+    _pickUp->PickUpCurrentItem();
+    GetWorld().DestroyImmediate(_pickUp->CurrentItem()->GetSceneObject());
+    ads.Finish(true);
+    EXPECT_EQ(_selected.size(), 1u);
 }
 
 } // namespace

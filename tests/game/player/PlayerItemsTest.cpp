@@ -1,4 +1,6 @@
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include "game/player/PlayerItemHandler.h"
 #include "game/player/PlayerTrajectory.h"
 #include "game/player/Trajectory.h"
+#include "tests/game/flow/RecordingAnalyticsSdk.h"
 #include "tests/game/player/PlayerFixture.h"
 
 using namespace Game;
@@ -65,6 +68,7 @@ protected:
     PlayerItemHandler* _handler = nullptr;
     Engine::SceneObject* _template = nullptr;
     std::unique_ptr<ItemConfig> _config = std::make_unique<ItemConfig>();
+    RecordingAnalyticsSdk _analytics;
 };
 
 TEST_F(PlayerItemsTest, ASelectedItemGoesToTheHandAndAUseCountsOneActionOfTheMap) {
@@ -77,6 +81,8 @@ TEST_F(PlayerItemsTest, ASelectedItemGoesToTheHandAndAUseCountsOneActionOfTheMap
 
     _handler->UseItem();
     EXPECT_EQ(MapDataBlock::Get(-1).ActionCount, actions + 1) << "an empty hand does nothing";
+    EXPECT_EQ(_analytics.Calls(), (std::vector<std::string>{R"(event item_use "item" "Paper")"}))
+        << "each counted use is reported once";
 }
 
 TEST_F(PlayerItemsTest, AForcedSelectionWaitsForTheHandWhileAnUnforcedOneIsDropped) {

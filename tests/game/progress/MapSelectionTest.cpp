@@ -19,6 +19,7 @@
 #include "framework/scene_loader/SceneLoaderHelper.h"
 #include "game/progress/MapDataBlock.h"
 #include "game/progress/MapSelectionItem.h"
+#include "tests/game/ads/FakeAdsSdk.h"
 #include "tests/game/level/LevelFixture.h"
 
 using namespace Game;
@@ -139,6 +140,7 @@ TEST_F(MapSelectionTest, AnItemIsOpenOnlyWhenUnlockedAndWithinThePlayableCount) 
 }
 
 TEST_F(MapSelectionTest, TappingALockedMapOnlyShowsTheToast) {
+    FakeAdsSdk ads;
     MapDataBlock::Get(2).Unlock();
     MapDataBlock::Get(2).ActionCount = 5;
     const MapSelection& list = BuildList();
@@ -148,9 +150,11 @@ TEST_F(MapSelectionTest, TappingALockedMapOnlyShowsTheToast) {
     EXPECT_EQ(MapDataBlock::Index(), 0);
     EXPECT_EQ(MapDataBlock::Get(2).ActionCount, 5);
     EXPECT_FALSE(VxFramework::SceneLoaderHelper::IsInitialized()) << "no scene load was asked for";
+    EXPECT_TRUE(ads.Calls().empty()) << "nor an advertisement";
 }
 
 TEST_F(MapSelectionTest, TappingAnOpenMapClearsItsRunAndLoadsTheFirstPhase) {
+    FakeAdsSdk ads;
     MapData& record = MapDataBlock::Get(1);
     record.Unlock();
     record.FinishDuration = 12.0f;
@@ -165,6 +169,8 @@ TEST_F(MapSelectionTest, TappingAnOpenMapClearsItsRunAndLoadsTheFirstPhase) {
     EXPECT_EQ(record.FinishDurationBest, 30.0f) << "the best time stays";
     EXPECT_TRUE(record.IsUnlocked);
     ASSERT_NE(VxFramework::SceneLoader::Instance(), nullptr);
+    EXPECT_EQ(ads.Calls(), (std::vector<std::string>{"due?", "interstitial map_selection_play"}))
+        << "asked for while the loading screen runs";
     for (int i = 0; i < 60 && VxFramework::SceneLoader::Instance()->IsTransiting(); ++i) {
         Step();
     }

@@ -1,0 +1,95 @@
+#pragma once
+// Settings tests: a fresh world with every type registered, a temporary folder serving as content
+// folder (for sprites and screens written by the test) and save folder, a fresh settings block, and
+// the sound and haptics globals put back afterwards.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Application.h"
+#include "engine/content/ContentContext.h"
+#include "engine/content/EngineTypes.h"
+#include "engine/content/HierarchyReader.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/time/Time.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/boot/FrameworkBoot.h"
+#include "framework/core/ScriptCallback.h"
+#include "framework/vibration/Vibration.h"
+#include "game/common/GameTypes.h"
+#include "game/settings/SettingsDataBlock.h"
+#include "tests/support/WorldFixture.h"
+
+namespace SettingsTests {
+
+class SettingsFixture : public WorldFixture {
+protected:
+    SettingsFixture() {
+        char pattern[] = "/tmp/settings_test_XXXXXX";
+        _root = ::mkdtemp(pattern);
+        _previousData = Engine::Application::DataPath();
+        _previousSave = Engine::Application::PersistentDataPath();
+        Engine::Application::SetDataPath((_root / "content").string());
+        Engine::Application::SetPersistentDataPath((_root / "save").string());
+        Engine::RegisterEngineTypes();
+        VxFramework::RegisterFrameworkTypes();
+        Game::RegisterGameTypes();
+        VxFramework::ScriptCallback::SafeInstance();
+        Game::SettingsDataBlock::ResetForTests();
+    }
+    ~SettingsFixture() override {
+        Game::SettingsDataBlock::ResetForTests();
+        VxFramework::Vibration::SetEnabled(true);
+        VxFramework::AudioManager::VolumeMusic.SetValue(1.0f);
+        VxFramework::AudioManager::VolumeSound.SetValue(1.0f);
+        Engine::Time::SetTimeScale(1.0f);
+        Engine::Application::SetDataPath(_previousData);
+        Engine::Application::SetPersistentDataPath(_previousSave);
+        std::error_code ignored;
+        std::filesystem::remove_all(_root, ignored);
+    }
+
+    // Writes a content file (path relative to the content folder, with its extension).
+    void WriteContent(const std::string& path, const std::string& text) const {
+        const std::filesystem::path file = _root / "content" / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::trunc) << text;
+    }
+    // Builds a hierarchy from JSON under a new scene root, checks it had no content errors and
+    // returns the root.
+    Engine::SceneObject& Build(const std::string& json) {
+        const nlohmann::json document = nlohmann::json::parse(json);
+        Engine::ContentContext context("scene");
+        Engine::SceneObject* built = nullptr;
+        GetWorld().CreateBatch([&](Engine::World& world) -> Engine::SceneObject& {
+            Engine::SceneObject& root = world.CreateObject("Scene");
+            Engine::HierarchyReader::Build(world, document, context, &root.GetTransform());
+            built = &root;
+            return root;
+        });
+        EXPECT_EQ(context.ErrorCount(), 0);
+        return *built;
+    }
+
+    // The errors logged so far, one a line (for failure messages).
+    std::string LoggedErrors() const {
+        std::string errors;
+        for (const Engine::LogEntry& entry : _log.Entries()) {
+            if (entry.Level == Engine::LogLevel::Error) {
+                errors += entry.Message + "\n";
+            }
+        }
+        return errors;
+    }
+
+    std::filesystem::path _root;
+    std::string _previousData;
+    std::string _previousSave;
+};
+
+} // namespace SettingsTests
