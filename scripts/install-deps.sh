@@ -9,6 +9,8 @@ packages=(
   libglm-dev nlohmann-json3-dev
   libssl-dev
   libcurl4-openssl-dev libcpp-httplib-dev
+  libboost-dev
+  nodejs npm
   libtweeny-dev
   libopenal-dev libsndfile1-dev
   libbullet-dev
@@ -25,14 +27,29 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+# A machine with Node.js from elsewhere already has node and npm: Debian's would conflict with it.
+if command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1; then
+  kept=()
+  for p in "${missing[@]}"; do
+    if [ "$p" != nodejs ] && [ "$p" != npm ]; then
+      kept+=("$p")
+    fi
+  done
+  missing=("${kept[@]}")
 fi
 
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then
-  sudo_cmd=(sudo)
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo_cmd=()
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo_cmd=(sudo)
+  fi
+  echo "Installing: ${missing[*]}"
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-echo "Installing: ${missing[*]}"
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# The socket tests' local server, at the versions its lock file pins.
+peer_dir="$(cd "$(dirname "$0")/.." && pwd)/tests/peers/socketio"
+if [ ! -d "$peer_dir/node_modules" ]; then
+  (cd "$peer_dir" && npm ci --no-audit --no-fund --loglevel=error)
+fi

@@ -8,13 +8,20 @@
 // still becomes initialised, so a missing token never holds the game on its splash.
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "publisher_sdk/core/SdkStartupStep.h"
 #include "publisher_sdk/eventlog/LogValue.h"
 #include "publisher_sdk/logging/GameLoggerTypes.h"
 
 namespace Quorvia {
+
+struct SCLeaderBoard;
+struct SCMyRank;
+struct SCUserInfo;
 
 class QuorviaSdk {
 public:
@@ -45,6 +52,28 @@ public:
                        const LogKeyValues& keyValues = {});
     // "log_iap" with the play count, price, currency and product; only the start-up gates it.
     static void LogIAP(double localizedPrice, std::string_view isoCurrencyCode, std::string_view productId);
+
+    // The socket logger's player and leaderboard operations (defined with the socket logger). Each
+    // read calls `action` at most once: with the first reply that answers its request (same board, or
+    // same user id), or with null at once when the SDK is not initialised or no socket logger exists.
+    // Sends the pairs as player properties; only when initialised and a socket logger exists.
+    static void UpdateUserInfo(const LogKeyValues& keyValues);
+    // GetUserInfo(none, keys, action): the player's own record.
+    static void GetMyUserInfo(const std::vector<std::string>& keys,
+                              std::function<void(const SCUserInfo*)> action);
+    // The record of `userId` (none: the player's own), with the property keys.
+    static void GetUserInfo(const std::optional<std::string>& userId, const std::vector<std::string>& keys,
+                            std::function<void(const SCUserInfo*)> action);
+    // The first `numRow` rows of the board.
+    static void GetTopRank(std::int32_t boardId, std::int32_t numRow, const std::vector<std::string>& keys,
+                           std::function<void(const SCLeaderBoard*)> action);
+    // The player's rank with `numAbove` rows above and `numBelow` below.
+    static void GetNearbyMyRank(std::int32_t boardId, std::int32_t numAbove, std::int32_t numBelow,
+                                const std::vector<std::string>& keys,
+                                std::function<void(const SCMyRank*)> action);
+    // The player's own rank alone.
+    static void GetMyRank(std::int32_t boardId, const std::vector<std::string>& keys,
+                          std::function<void(const SCMyRank*)> action);
 
     // Seconds since the epoch (UTC) of the first launch on this device; 0 before the start-up.
     static std::int64_t TimeFirstOpen();

@@ -11,6 +11,7 @@
 #include "publisher_sdk/eventlog/EventLogStartup.h"
 #include "publisher_sdk/logging/LoggingTypes.h"
 #include "publisher_sdk/prefs/EncryptSettings.h"
+#include "publisher_sdk/socket/ServerLogger.h"
 
 namespace Quorvia {
 
@@ -24,6 +25,7 @@ void RegisterSdkTypes() {
     Engine::TypeRegistry::Register(QuorviaConfig::StaticType());
     Engine::TypeRegistry::Register(QuorviaSdkLog::StaticType());
     Engine::TypeRegistry::Register(SceneSwitcher::StaticType());
+    Engine::TypeRegistry::Register(ServerLogger::StaticType());
     Engine::TypeRegistry::Register(SplashScene::StaticType());
 }
 

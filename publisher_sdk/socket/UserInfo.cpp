@@ -1,5 +1,9 @@
 #include "publisher_sdk/socket/UserInfo.h"
 
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
 namespace Quorvia {
 namespace {
 
@@ -11,7 +15,56 @@ void ReadMember(const nlohmann::json& json, const char* name, T& value) {
     }
 }
 
+// The whole text as a number of the type, in the C locale.
+template <class T>
+std::optional<T> ParseNumber(const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 } // namespace
+
+std::string UserInfo::GetProperty(const std::string& key, const std::string& def) const {
+    const auto found = Properties.find(key);
+    return found == Properties.end() ? def : found->second;
+}
+
+std::int32_t UserInfo::GetIntProperty(const std::string& key, std::int32_t def) const {
+    const auto found = Properties.find(key);
+    return found == Properties.end() ? def : ParseNumber<std::int32_t>(found->second).value_or(def);
+}
+
+float UserInfo::GetFloatProperty(const std::string& key, float def) const {
+    const auto found = Properties.find(key);
+    return found == Properties.end() ? def : ParseNumber<float>(found->second).value_or(def);
+}
+
+double UserInfo::GetDoubleProperty(const std::string& key, double def) const {
+    const auto found = Properties.find(key);
+    return found == Properties.end() ? def : ParseNumber<double>(found->second).value_or(def);
+}
+
+bool UserInfo::GetBooleanProperty(const std::string& key, bool def) const {
+    const auto found = Properties.find(key);
+    if (found == Properties.end()) {
+        return def;
+    }
+    std::string lowered = found->second;
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+    if (lowered == "true") {
+        return true;
+    }
+    if (lowered == "false") {
+        return false;
+    }
+    return def;
+}
 
 nlohmann::ordered_json UserInfo::ToJson() const {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
