@@ -28,6 +28,24 @@
 #include "game/boss/BossMovement.h"
 #include "game/boss/BossSfx.h"
 #include "game/boss/BossVfx.h"
+#include "game/boss_rage/BossRage.h"
+#include "game/boss_rage/BossRageAnimator.h"
+#include "game/boss_rage/BossRageAttack.h"
+#include "game/boss_rage/BossRageAttackKeppakep.h"
+#include "game/boss_rage/BossRageAttackMorvantis.h"
+#include "game/boss_rage/BossRageAttackOskalun.h"
+#include "game/boss_rage/BossRageAttackZoravel.h"
+#include "game/boss_rage/BossRageBulletAim.h"
+#include "game/boss_rage/BossRageBulletKeppakep.h"
+#include "game/boss_rage/BossRageBulletLaser.h"
+#include "game/boss_rage/BossRageBulletMorvantis.h"
+#include "game/boss_rage/BossRageBulletOskalun.h"
+#include "game/boss_rage/BossRageBulletZoravel.h"
+#include "game/boss_rage/BossRageCamera.h"
+#include "game/boss_rage/BossRageConfig.h"
+#include "game/boss_rage/BossRageGui.h"
+#include "game/boss_rage/BossRageGuiHealthBar.h"
+#include "game/boss_rage/BossRageRenderer.h"
 #include "game/bot/Bot.h"
 #include "game/bot/BotConfig.h"
 #include "game/bot/BotLogicBasketball.h"
@@ -160,6 +178,29 @@ void RegisterGameTypes() {
     Engine::TypeRegistry::Register(BossMovement::StaticType());
     Engine::TypeRegistry::Register(BossSfx::StaticType());
     Engine::TypeRegistry::Register(BossVfx::StaticType());
+    Engine::TypeRegistry::Register(BossRage::StaticType());
+    Engine::TypeRegistry::Register(BossRageAnimator::StaticType());
+    Engine::TypeRegistry::Register(BossRageAttack::StaticType());
+    Engine::TypeRegistry::Register(BossRageAttackKeppakep::StaticType());
+    Engine::TypeRegistry::Register(BossRageAttackMorvantis::StaticType());
+    Engine::TypeRegistry::Register(BossRageAttackOskalun::StaticType());
+    Engine::TypeRegistry::Register(BossRageAttackOskalun01::StaticType());
+    Engine::TypeRegistry::Register(BossRageAttackOskalun02::StaticType());
+    Engine::TypeRegistry::Register(BossRageAttackZoravel::StaticType());
+    Engine::TypeRegistry::Register(BossRageAttackZoravel01::StaticType());
+    Engine::TypeRegistry::Register(BossRageAttackZoravel02::StaticType());
+    Engine::TypeRegistry::Register(BossRageBulletAim::StaticType());
+    Engine::TypeRegistry::Register(BossRageBulletKeppakep::StaticType());
+    Engine::TypeRegistry::Register(BossRageBulletLaser::StaticType());
+    Engine::TypeRegistry::Register(BossRageBulletMorvantis::StaticType());
+    Engine::TypeRegistry::Register(BossRageBulletOskalun01::StaticType());
+    Engine::TypeRegistry::Register(BossRageBulletOskalun02::StaticType());
+    Engine::TypeRegistry::Register(BossRageBulletZoravel::StaticType());
+    Engine::TypeRegistry::Register(BossRageCamera::StaticType());
+    Engine::TypeRegistry::Register(BossRageConfig::StaticType());
+    Engine::TypeRegistry::Register(BossRageGui::StaticType());
+    Engine::TypeRegistry::Register(BossRageGuiHealthBar::StaticType());
+    Engine::TypeRegistry::Register(BossRageRenderer::StaticType());
     Engine::TypeRegistry::Register(Bot::StaticType());
     Engine::TypeRegistry::Register(BotConfig::StaticType());
     Engine::TypeRegistry::Register(BotLogicBasketball::StaticType());

@@ -11,15 +11,16 @@ fail() { echo "FAIL: $*"; exit 1; }
 "$binary" --frames 30 --data-dir "$work/data" --seed 7 >"$work/out" 2>&1 || fail "a 30-frame run exited $?"
 grep -q "after 30 frames" "$work/out" || fail "the run did not report its 30 frames"
 
-# The game's scenes run headless without an error (the splash is the build list's first). The
-# second phase still lacks its rage boss, so it runs but logs that.
-for scene in Gameplay_Phase_1 Home; do
+# The game's scenes run headless without an error, and so does a start from the splash scene (the build
+# list's first), which goes on to the home screen.
+for scene in Gameplay_Phase_1 Gameplay_Phase_2 Home; do
   "$binary" --frames 120 --content-dir "$content" --scene "$scene" --data-dir "$work/data-$scene" --seed 7 >"$work/out" 2>&1 ||
     fail "a run of $scene exited $?"
   if grep -q "^\[error\]" "$work/out"; then cat "$work/out"; fail "a run of $scene logged an error"; fi
 done
-"$binary" --frames 120 --content-dir "$content" --scene Gameplay_Phase_2 --data-dir "$work/data-2" --seed 7 \
-  >"$work/out" 2>&1 || fail "a run of Gameplay_Phase_2 exited $?"
+"$binary" --frames 400 --content-dir "$content" --data-dir "$work/data-start" --seed 7 >"$work/out" 2>&1 ||
+  fail "a run from the splash exited $?"
+if grep -q "^\[error\]" "$work/out"; then cat "$work/out"; fail "a run from the splash logged an error"; fi
 "$binary" --frames 1 --content-dir "$content" --scene Nowhere >"$work/out" 2>&1
 [ $? -eq 2 ] || fail "an unknown --scene did not exit 2"
 grep -q "no scene 'Nowhere'" "$work/out" || fail "an unknown --scene gave no clear message"
