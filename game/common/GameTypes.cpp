@@ -18,6 +18,12 @@
 #include "game/boss/Boss.h"
 #include "game/boss/BossAnimator.h"
 #include "game/boss/BossAttackBot.h"
+#include "game/boss/BossBasketball.h"
+#include "game/boss/BossBasketballBasket.h"
+#include "game/boss/BossBasketballGoal.h"
+#include "game/boss/BossBasketballGoalTop.h"
+#include "game/boss/BossBasketballLight.h"
+#include "game/boss/BossBasketballTimer.h"
 #include "game/boss/BossCamera.h"
 #include "game/boss/BossCharacterUseItemCatcher.h"
 #include "game/boss/BossConfig.h"
@@ -25,7 +31,13 @@
 #include "game/boss/BossFieldOfView.h"
 #include "game/boss/BossGui.h"
 #include "game/boss/BossGuiAngerBar.h"
+#include "game/boss/BossGuiMusic.h"
+#include "game/boss/BossGuiMusicLine.h"
+#include "game/boss/BossGuiMusicNote.h"
 #include "game/boss/BossMovement.h"
+#include "game/boss/BossMusic.h"
+#include "game/boss/BossMusicLine.h"
+#include "game/boss/BossMusicNote.h"
 #include "game/boss/BossSfx.h"
 #include "game/boss/BossVfx.h"
 #include "game/boss_rage/BossRage.h"
@@ -168,6 +180,12 @@ void RegisterGameTypes() {
     Engine::TypeRegistry::Register(Boss::StaticType());
     Engine::TypeRegistry::Register(BossAnimator::StaticType());
     Engine::TypeRegistry::Register(BossAttackBot::StaticType());
+    Engine::TypeRegistry::Register(BossBasketball::StaticType());
+    Engine::TypeRegistry::Register(BossBasketballBasket::StaticType());
+    Engine::TypeRegistry::Register(BossBasketballGoal::StaticType());
+    Engine::TypeRegistry::Register(BossBasketballGoalTop::StaticType());
+    Engine::TypeRegistry::Register(BossBasketballLight::StaticType());
+    Engine::TypeRegistry::Register(BossBasketballTimer::StaticType());
     Engine::TypeRegistry::Register(BossCamera::StaticType());
     Engine::TypeRegistry::Register(BossCharacterUseItemCatcher::StaticType());
     Engine::TypeRegistry::Register(BossConfig::StaticType());
@@ -175,7 +193,13 @@ void RegisterGameTypes() {
     Engine::TypeRegistry::Register(BossFieldOfView::StaticType());
     Engine::TypeRegistry::Register(BossGui::StaticType());
     Engine::TypeRegistry::Register(BossGuiAngerBar::StaticType());
+    Engine::TypeRegistry::Register(BossGuiMusic::StaticType());
+    Engine::TypeRegistry::Register(BossGuiMusicLine::StaticType());
+    Engine::TypeRegistry::Register(BossGuiMusicNote::StaticType());
     Engine::TypeRegistry::Register(BossMovement::StaticType());
+    Engine::TypeRegistry::Register(BossMusic::StaticType());
+    Engine::TypeRegistry::Register(BossMusicLine::StaticType());
+    Engine::TypeRegistry::Register(BossMusicNote::StaticType());
     Engine::TypeRegistry::Register(BossSfx::StaticType());
     Engine::TypeRegistry::Register(BossVfx::StaticType());
     Engine::TypeRegistry::Register(BossRage::StaticType());

@@ -86,7 +86,7 @@ TEST_F(MapContentTest, CatalogueHoldsTheFiveMapsWithEveryPictureTemplateAndMusic
         EXPECT_NE(config->BossIcon(), nullptr);
         ASSERT_NE(config->BgmPhase1(), nullptr);
         EXPECT_TRUE(config->BgmPhase1()->GetClip());
-        EXPECT_EQ(config->BossTemplate().GetPath(), "templates/boss/Teacher");
+        EXPECT_EQ(config->BossTemplate().GetPath(), i == 1 ? "templates/boss/TeacherMusic" : "templates/boss/Teacher");
         EXPECT_GT(config->BotUseItemInterval(), 0.0f);
         for (const Engine::AssetReference* reference :
              {&config->MapTemplate(), &config->MapPhase2Template()}) {
