@@ -1,29 +1,15 @@
 #include "game/ads/AdsSdk.h"
 
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ServiceSlot.h"
 
 namespace Game {
 
-namespace {
-
-IAdsSdk*& Registered() {
-    static IAdsSdk* s_service = nullptr;
-    static const bool s_resetRegistered = [] {
-        Engine::ProcessStatics::AddReset([] { Registered() = nullptr; });
-        return true;
-    }();
-    (void)s_resetRegistered;
-    return s_service;
-}
-
-} // namespace
-
 void AdsSdk::SetService(IAdsSdk* service) {
-    Registered() = service;
+    Engine::ServiceSlot<IAdsSdk>::Set(service);
 }
 
 IAdsSdk* AdsSdk::Service() {
-    return Registered();
+    return Engine::ServiceSlot<IAdsSdk>::Get();
 }
 
 } // namespace Game

@@ -76,16 +76,7 @@ void BossAnimator::AttackStrong() {
 }
 
 void BossAnimator::SetTrigger(std::int32_t id) {
-    if (id == _lastTrigger) {
-        return;
-    }
-    if (Engine::Animator* animator = _animator.Get()) {
-        if (_lastTrigger != -1) {
-            animator->ResetTrigger(_lastTrigger);
-        }
-        animator->SetTrigger(id);
-    }
-    _lastTrigger = id;
+    _trigger.Set(_animator.Get(), id);
 }
 
 void BossAnimator::OnCreated() {

@@ -4,9 +4,11 @@
 // the animation; asking for another trigger resets the previous one first. Every frame the float
 // "Move_Speed" follows the navigation agent's speed over its speed setting.
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Handle.h"
 #include "framework/core/ScriptBase.h"
+#include "game/common/ExclusiveAnimatorTrigger.h"
 
 namespace Engine {
 class Animator;
@@ -40,8 +42,8 @@ public:
     // Sets the trigger unless it is the last one set; resets the last one first. Without an animator
     // the request is still remembered.
     void SetTrigger(std::int32_t id);
-    // The last trigger set; -1 before any.
-    std::int32_t LastTrigger() const { return _lastTrigger; }
+    // The last trigger asked for, if any.
+    std::optional<std::int32_t> LastTrigger() const { return _trigger.Last(); }
     // The animator driven; null when the children hold none.
     Engine::Animator* GetAnimator() const { return _animator.Get(); }
 
@@ -52,7 +54,7 @@ protected:
 private:
     Engine::Handle<Engine::Animator> _animator;
     Engine::Handle<Engine::NavMeshAgent> _agent;
-    std::int32_t _lastTrigger = -1;
+    ExclusiveAnimatorTrigger _trigger;
 };
 
 } // namespace Game

@@ -40,24 +40,13 @@ void BossRageAnimator::Die() {
 }
 
 void BossRageAnimator::SetTrigger(std::int32_t id) {
-    if (id == _lastTrigger) {
-        return;
-    }
-    if (Engine::Animator* animator = _animator.Get()) {
-        if (_lastTrigger != -1) {
-            animator->ResetTrigger(_lastTrigger);
-        }
-        animator->SetTrigger(id);
-    }
-    _lastTrigger = id;
+    _trigger.Set(_animator.Get(), id);
 }
 
 void BossRageAnimator::OnCreated() {
     Component::OnCreated();
     _animator = GetSceneObject().GetComponentInChildren<Engine::Animator>(true);
-    if (Engine::Animator* animator = _animator.Get(); animator != nullptr && _lastTrigger != -1) {
-        animator->SetTrigger(_lastTrigger);
-    }
+    _trigger.Replay(_animator.Get());
 }
 
 } // namespace Game

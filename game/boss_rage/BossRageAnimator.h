@@ -3,9 +3,11 @@
 // trigger asked for twice in a row is set once; asking for another resets the previous one first.
 // A trigger asked for before the animator was found is set on it at creation.
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/common/ExclusiveAnimatorTrigger.h"
 
 namespace Engine {
 class Animator;
@@ -29,8 +31,8 @@ public:
     // Sets the trigger unless it is the last one set; resets the last one first. Without an animator
     // the request is still remembered.
     void SetTrigger(std::int32_t id);
-    // The last trigger set; -1 before any.
-    std::int32_t LastTrigger() const { return _lastTrigger; }
+    // The last trigger asked for, if any.
+    std::optional<std::int32_t> LastTrigger() const { return _trigger.Last(); }
     // The animator driven; null when the children hold none.
     Engine::Animator* GetAnimator() const { return _animator.Get(); }
 
@@ -39,7 +41,7 @@ protected:
 
 private:
     Engine::Handle<Engine::Animator> _animator;
-    std::int32_t _lastTrigger = -1;
+    ExclusiveAnimatorTrigger _trigger;
 };
 
 } // namespace Game

@@ -18,17 +18,7 @@ const std::int32_t CharacterAnimator::s_scared = Engine::Animator::StringToHash(
 const std::int32_t CharacterAnimator::s_hitStrong = Engine::Animator::StringToHash("Hit_Strong");
 
 void CharacterAnimator::SetTrigger(std::int32_t id) {
-    if (_lastTrigger == id) {
-        return;
-    }
-    Engine::Animator* animator = _renderer ? _renderer->Animator() : nullptr;
-    if (animator != nullptr) {
-        if (_lastTrigger) {
-            animator->ResetTrigger(*_lastTrigger);
-        }
-        animator->SetTrigger(id);
-    }
-    _lastTrigger = id;
+    _trigger.Set(_renderer ? _renderer->Animator() : nullptr, id);
 }
 
 void CharacterAnimator::OnCreated() {
@@ -41,10 +31,7 @@ void CharacterAnimator::OnActivate() {
         return;
     }
     animator->Rebind();
-    if (const std::optional<std::int32_t> last = _lastTrigger) {
-        _lastTrigger.reset();
-        SetTrigger(*last);
-    }
+    _trigger.Replay(animator);
 }
 
 } // namespace Game

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/common/ExclusiveAnimatorTrigger.h"
 
 namespace Game {
 
@@ -43,7 +44,7 @@ public:
     // a skin animator the trigger is remembered but reaches nothing.
     void SetTrigger(std::int32_t id);
     // The last trigger sent, if any.
-    std::optional<std::int32_t> LastTrigger() const { return _lastTrigger; }
+    std::optional<std::int32_t> LastTrigger() const { return _trigger.Last(); }
 
 protected:
     void OnCreated() override;
@@ -51,8 +52,7 @@ protected:
 
 private:
     Engine::Handle<CharacterRenderer> _renderer;
-    // Optional rather than a -1 sentinel: any 32-bit value is a possible name hash.
-    std::optional<std::int32_t> _lastTrigger;
+    ExclusiveAnimatorTrigger _trigger;
 };
 
 } // namespace Game
