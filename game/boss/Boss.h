@@ -130,6 +130,8 @@ public:
     void SetGuiTemplate(Engine::SceneObject* guiTemplate);
     void SetSwitches(bool canLookBackward, bool canAttack, bool canPatrol, bool canSuspect);
     void SetIsMusic(bool isMusic) { _isMusic = isMusic; }
+    // Whether this teacher's map has the music notes (the player's music button is then shown).
+    bool IsMusic() const { return _isMusic; }
 
     void VisitFields(Engine::FieldVisitor& visitor) override;
 

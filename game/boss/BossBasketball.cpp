@@ -46,6 +46,15 @@ void BossBasketball::OnDestroyed() {
     ScriptSingleton::OnDestroyed();
 }
 
+Engine::Vector3 BossBasketball::BasketballPosition() const {
+    return GetTransform().GetPosition();
+}
+
+Engine::Vector3 BossBasketball::BasketballCenter() const {
+    const Engine::Transform* center = _center.Get();
+    return center != nullptr ? center->GetPosition() : BasketballPosition();
+}
+
 void BossBasketball::StartBasketball() {
     _tween.Kill();
     const float pause = Engine::Random::Range(_turnDurationBetween.x, _turnDurationBetween.y);

@@ -12,6 +12,7 @@
 #include "engine/math/Vector.h"
 #include "engine/tween/TweenHandle.h"
 #include "framework/core/ScriptSingleton.h"
+#include "game/bot/IBotBasketballTarget.h"
 
 namespace Engine {
 class SceneObject;
@@ -28,11 +29,16 @@ namespace Game {
 class EventBossBasketballTurnResult;
 class ItemConfig;
 
-class BossBasketball final : public VxFramework::ScriptSingleton<BossBasketball> {
+class BossBasketball final : public VxFramework::ScriptSingleton<BossBasketball>,
+                             public IBotBasketballTarget {
     ENGINE_OBJECT_TYPE(BossBasketball, "Game.BossBasketball", VxFramework::ScriptSingleton<BossBasketball>)
 public:
     // Where the success effect appears; null when not set.
     Engine::Transform* Center() const { return _center.Get(); }
+    // The contest object's world position: what a bot turns toward before its throw.
+    Engine::Vector3 BasketballPosition() const override;
+    // The world position of Center (the hoop), or of the contest object when Center is not set.
+    Engine::Vector3 BasketballCenter() const override;
     // The current turn, from 0.
     int TurnIndex() const { return _turnIndex; }
     // True while no turn is open (before the first, and once a turn has its result).

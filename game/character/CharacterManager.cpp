@@ -1,5 +1,6 @@
 #include "game/character/CharacterManager.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <glm/geometric.hpp>
@@ -32,6 +33,17 @@ void CharacterManager::InitCharacters() {
     _characters.clear();
     for (Character* character : GetSceneObject().GetComponentsInChildren<Character>()) {
         _characters.emplace_back(character);
+    }
+}
+
+void CharacterManager::AddCharacters(const Engine::SceneObject& root) {
+    for (Character* character : root.GetComponentsInChildren<Character>()) {
+        const bool known = std::any_of(
+            _characters.begin(), _characters.end(),
+            [character](const Engine::Handle<Character>& entry) { return entry.Get() == character; });
+        if (!known) {
+            _characters.emplace_back(character);
+        }
     }
 }
 

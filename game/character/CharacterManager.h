@@ -7,6 +7,10 @@
 #include "engine/math/Vector.h"
 #include "framework/core/ScriptSingleton.h"
 
+namespace Engine {
+class SceneObject;
+}
+
 namespace Game {
 
 class Character;
@@ -23,6 +27,9 @@ public:
     // Sets the registry to every Character on this object and its active descendants, in hierarchy
     // order (an authoring helper).
     void InitCharacters();
+    // Appends every Character on root and its active descendants, in hierarchy order, that is not
+    // registered yet: the registration step for characters that arrive with a map built at run time.
+    void AddCharacters(const Engine::SceneObject& root);
     // For registries assembled in code.
     void SetCharacters(std::vector<Engine::Handle<Character>> characters) {
         _characters = std::move(characters);

@@ -158,6 +158,9 @@
 #include "game/settings/SettingsInit.h"
 #include "game/settings/SettingsSlider.h"
 #include "game/settings/SettingsToggle.h"
+#include "game/tutorial/Tutorial.h"
+#include "game/tutorial/TutorialGeneral.h"
+#include "game/tutorial/TutorialGuiFocus.h"
 
 namespace Game {
 
@@ -324,6 +327,9 @@ void RegisterGameTypes() {
     Engine::TypeRegistry::Register(SettingsButton::StaticType());
     Engine::TypeRegistry::Register(SettingsSlider::StaticType());
     Engine::TypeRegistry::Register(SettingsToggle::StaticType());
+    Engine::TypeRegistry::Register(Tutorial::StaticType());
+    Engine::TypeRegistry::Register(TutorialGeneral::StaticType());
+    Engine::TypeRegistry::Register(TutorialGuiFocus::StaticType());
 }
 
 void RegisterGameLoadHooks(Engine::World& world) {

@@ -3,11 +3,13 @@
 #include <stdexcept>
 
 #include "engine/content/FieldVisitor.h"
+#include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/tasks/DestroyCancellation.h"
 #include "framework/core/StaticBus.h"
 #include "framework/lifetime_binding/LifetimeBindingAssetHandle.h"
 #include "game/audio/BgmManager.h"
+#include "game/character/CharacterManager.h"
 #include "game/common/EventMapConstructed.h"
 #include "game/level/MapConfig.h"
 #include "game/level/MapSos.h"
@@ -32,9 +34,13 @@ Engine::Task<> MapGenerator::Construct(MapConfig* config, Engine::CancellationTo
     SetActive(_objGui, false);
 
     Engine::SceneObject* owner = &GetSceneObject();
-    co_await VxFramework::LifetimeBindingAssetHandle::BindTo(
-        config->MapTemplate().InstantiateAsync(&GetTransform(), false), owner)
-        .Wait(token);
+    Engine::SceneObject* map = co_await VxFramework::LifetimeBindingAssetHandle::BindTo(
+                                   config->MapTemplate().InstantiateAsync(&GetTransform(), false), owner)
+                                   .Wait(token);
+    // The map's bots arrive with its template; they join the scene's registry as if authored there.
+    if (CharacterManager* registry = CharacterManager::Instance(); registry != nullptr && map != nullptr) {
+        registry->AddCharacters(*map);
+    }
     co_await VxFramework::LifetimeBindingAssetHandle::BindTo(
         config->BossTemplate().InstantiateAsync(&GetTransform(), false), owner)
         .Wait(token);

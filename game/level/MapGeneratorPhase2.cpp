@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tasks/DestroyCancellation.h"
 #include "framework/lifetime_binding/LifetimeBindingAssetHandle.h"
+#include "game/character/CharacterManager.h"
 #include "game/level/MapConfig.h"
 #include "game/level/MapSos.h"
 
@@ -16,9 +17,13 @@ Engine::Task<> MapGeneratorPhase2::Construct(MapConfig* config, Engine::Cancella
         throw std::invalid_argument("config");
     }
     Engine::SceneObject* owner = &GetSceneObject();
-    co_await VxFramework::LifetimeBindingAssetHandle::BindTo(config->MapPhase2Template().InstantiateAsync(),
-                                                             owner)
-        .Wait(token);
+    Engine::SceneObject* map = co_await VxFramework::LifetimeBindingAssetHandle::BindTo(
+                                   config->MapPhase2Template().InstantiateAsync(), owner)
+                                   .Wait(token);
+    // The map's bots arrive with its template; they join the scene's registry as if authored there.
+    if (CharacterManager* registry = CharacterManager::Instance(); registry != nullptr && map != nullptr) {
+        registry->AddCharacters(*map);
+    }
     _eventMapComplete.Invoke();
     co_await VxFramework::LifetimeBindingAssetHandle::BindTo(config->BossRageTemplate().InstantiateAsync(),
                                                              owner)

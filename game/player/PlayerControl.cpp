@@ -6,9 +6,12 @@
 #include "engine/input/InputAction.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/log/Log.h"
+#include "framework/core/StaticBus.h"
+#include "game/boss/Boss.h"
 #include "game/character/Character.h"
 #include "game/character/CharacterItemContainer.h"
 #include "game/common/ControlGuiButton.h"
+#include "game/common/EventMapConstructed.h"
 #include "game/item/ItemPickupable.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerGui.h"
@@ -68,6 +71,7 @@ void PlayerControl::OnCreated() {
     ApplySensitivity(_sensitivity->GetValue());
     _sensitivity->EventValueChanged.Add(
         Engine::Delegate<float>::Bind<&PlayerControl::Sensitivity_EventValueChanged>(this));
+    VxFramework::StaticBus<EventMapConstructed>::Subscribe<&PlayerControl::OnMapConstructed>(this);
 }
 
 void PlayerControl::OnBegin() {
@@ -82,8 +86,7 @@ void PlayerControl::OnBegin() {
     SetActive(control->ObjMovement(), canMove);
     SetActive(control->ObjJump(), canMove);
     SetActive(control->ObjPickUp(), _itemPickUp.IsAlive());
-    SetActive(control->ObjMusic() != nullptr ? &control->ObjMusic()->GetSceneObject() : nullptr,
-              _canKillMusicNote);
+    UpdateMusicWidget();
     if (ControlGuiButton* use = control->ObjUse()) {
         use->EventPointerDown().Add(
             Engine::Delegate<>::Bind<&PlayerControl::UseButton_EventPointerDown>(this));
@@ -94,7 +97,24 @@ void PlayerControl::OnBegin() {
     }
 }
 
+void PlayerControl::OnMapConstructed(const EventMapConstructed*) {
+    UpdateMusicWidget();
+}
+
+void PlayerControl::UpdateMusicWidget() {
+    Player* player = _player.Get();
+    PlayerGui* gui = player != nullptr ? player->Gui() : nullptr;
+    PlayerGuiControl* control = gui != nullptr ? gui->Control() : nullptr;
+    ControlGuiButton* music = control != nullptr ? control->ObjMusic() : nullptr;
+    if (music == nullptr) {
+        return;
+    }
+    const Boss* teacher = Boss::Instance();
+    SetActive(&music->GetSceneObject(), _canKillMusicNote || (teacher != nullptr && teacher->IsMusic()));
+}
+
 void PlayerControl::OnDestroyed() {
+    VxFramework::StaticBus<EventMapConstructed>::Unsubscribe<&PlayerControl::OnMapConstructed>(this);
     if (_sensitivity) {
         _sensitivity->EventValueChanged.Remove(
             Engine::Delegate<float>::Bind<&PlayerControl::Sensitivity_EventValueChanged>(this));

@@ -1,7 +1,8 @@
 #pragma once
 // Routes the player's input (keyboard, mouse and the HUD's touch widgets, through one input-action
 // asset) to movement, jumping and the hand, shows the HUD widgets that apply, and scales the look
-// gains by the saved sensitivity.
+// gains by the saved sensitivity. The music button shows with "_canKillMusicNote", or once the map
+// is built when its teacher has the music notes (one gameplay scene serves every map).
 // Content fields: "_inputActions" (an InputActionAsset), the action names "_inputUseItem" ("Use"),
 // "_inputMove" ("Move"), "_inputJump" ("Jump"), "_inputPickUp" ("PickUp"), "_inputMusic"
 // ("Music"), "_lookController" (the first-person virtual camera whose axis gains the look turns
@@ -22,6 +23,7 @@ class VirtualCamera;
 
 namespace Game {
 
+class EventMapConstructed;
 class Player;
 class PlayerItemHandler;
 class PlayerItemPickUp;
@@ -53,6 +55,8 @@ private:
     void Sensitivity_EventValueChanged(float sensitivity);
     void UseButton_EventPointerDown();
     void MusicButton_EventPointerDown();
+    void OnMapConstructed(const EventMapConstructed* event);
+    void UpdateMusicWidget();
     static bool Fired(const Engine::InputAction* action);
 
     Engine::Handle<Engine::InputActionAsset> _inputActions;

@@ -64,9 +64,13 @@ void PlayerItemHandler::OnItemSelect(const EventItemSelect* event) {
         return;
     }
     if (event->IsForced()) {
-        hand->PrepareItemForced(event->GetConfig(),
-                                Engine::GetCancellationTokenOnDestroy(static_cast<Engine::Component&>(*this)))
-            .Forget();
+        if (_forcedRequest != nullptr) {
+            _forcedRequest->Cancel();
+        }
+        _forcedRequest = std::make_unique<Engine::LinkedCancellationSource>(
+            Engine::GetCancellationTokenOnDestroy(static_cast<Engine::Component&>(*this)),
+            Engine::CancellationToken{});
+        hand->PrepareItemForced(event->GetConfig(), _forcedRequest->GetToken()).Forget();
         return;
     }
     // A refusal (same item, or within the use window) drops the request.

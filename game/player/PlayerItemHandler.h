@@ -1,8 +1,12 @@
 #pragma once
 // The player's hand control: selected items go into the character's hand (forced ones retried each
-// frame until the hand takes them), and a use throws or swings the held item along the aiming
-// preview's forward axis, counting the use in the current map's progress.
+// frame until the hand takes them; a newer forced request replaces a pending one, so requests made
+// while the ball is still held do not pile up into extra items later), and a use throws or swings the held
+// item along the aiming preview's forward axis, counting the use in the current map's progress.
+#include <memory>
+
 #include "engine/core/Handle.h"
+#include "engine/tasks/LinkedCancellationSource.h"
 #include "framework/core/ScriptBase.h"
 
 namespace Game {
@@ -30,6 +34,7 @@ private:
 
     Engine::Handle<Player> _player;
     Engine::Handle<PlayerTrajectory> _trajectory;
+    std::unique_ptr<Engine::LinkedCancellationSource> _forcedRequest;
 };
 
 } // namespace Game

@@ -40,6 +40,7 @@
 #include "game/player/PlayerGui.h"
 #include "game/player/PlayerGuiControl.h"
 #include "game/progress/MapDataBlock.h"
+#include "game/tutorial/TutorialDataBlock.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -58,11 +59,13 @@ protected:
         _previousSave = Engine::Application::PersistentDataPath();
         Engine::Application::SetPersistentDataPath(_save.string());
         Game::MapDataBlock::ResetForTests();
+        Game::TutorialDataBlock::ResetForTests();
         VxFramework::ScriptCallback::SafeInstance();
     }
     ~BossFeatureContentTest() override {
         _world.reset();
         Game::MapDataBlock::ResetForTests();
+        Game::TutorialDataBlock::ResetForTests();
         Engine::Application::SetPersistentDataPath(_previousSave);
         Engine::Application::SetDataPath(_previous);
         fs::remove_all(_save);
@@ -74,6 +77,10 @@ protected:
         ASSERT_TRUE(Engine::ContentScenes::Install(GetWorld()));
         GetWorld().Boot();
         Game::MapDataBlock::SetIndex(mapIndex);
+        // The tutorials are done, so the map plays from its first frame.
+        Game::TutorialDataBlock::SetIsCompleted(true);
+        Game::TutorialDataBlock::SetIsMusicCompleted(true);
+        Game::TutorialDataBlock::SetIsBasketballCompleted(true);
         GetWorld().LoadScene("Gameplay_Phase_1");
         Step(12);
     }

@@ -51,4 +51,24 @@ TEST_F(CharacterManagerTest, InitCharactersCollectsActiveDescendantsInHierarchyO
     EXPECT_EQ(_manager->Characters()[1].Get(), &last);
 }
 
+TEST_F(CharacterManagerTest, AddCharactersAppendsTheNewActiveOnesUnderARootAfterTheAuthoredEntries) {
+    Character& player = Make("Player", {0.0f, 0.0f, 0.0f});
+    _manager->SetCharacters({&player});
+    SceneObject& map = GetWorld().CreateObject("Map");
+    Character& first = Make("Bot 1", {1.0f, 0.0f, 0.0f});
+    Character& hidden = Make("Bot 2", {2.0f, 0.0f, 0.0f});
+    Character& last = Make("Bot 3", {3.0f, 0.0f, 0.0f});
+    for (Character* bot : {&first, &hidden, &last}) {
+        bot->GetTransform().SetParent(&map.GetTransform());
+    }
+    hidden.GetSceneObject().SetActive(false);
+
+    _manager->AddCharacters(map);
+    _manager->AddCharacters(map);
+    ASSERT_EQ(_manager->Characters().size(), 3u) << "each character once; the inactive one left out";
+    EXPECT_EQ(_manager->Characters()[0].Get(), &player);
+    EXPECT_EQ(_manager->Characters()[1].Get(), &first);
+    EXPECT_EQ(_manager->Characters()[2].Get(), &last);
+}
+
 } // namespace

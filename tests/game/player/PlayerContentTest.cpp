@@ -95,7 +95,8 @@ TEST_F(PlayerContentTest, PhaseOneSceneHasAPlayerWithItsHudAndTheTeacherToFocusO
     EXPECT_EQ(player->HeartCount().GetValue(), PlayerSos::HeartCount());
     EXPECT_EQ(PlayerSos::HeartCount(), 3);
     ASSERT_NE(CharacterManager::Instance(), nullptr);
-    ASSERT_EQ(CharacterManager::Instance()->Characters().size(), 1u);
+    ASSERT_EQ(CharacterManager::Instance()->Characters().size(), 4u)
+        << "the player, then the classroom's three bots";
     EXPECT_EQ(CharacterManager::Instance()->Characters()[0].Get(), player->Character());
 
     PlayerGui* gui = player->Gui();

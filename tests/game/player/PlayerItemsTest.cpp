@@ -122,3 +122,21 @@ TEST_F(PlayerItemsTest, ThePreviewFollowsTheHeldItemAndIsColouredByWhatItMeets) 
 }
 
 } // namespace
+
+TEST_F(PlayerItemsTest, ForcedSelectionsWhileTheItemIsStillHeldLeaveOnePendingRequest) {
+    Select(true);
+    ASSERT_EQ(Held(), _config.get());
+    // Three more turns hand the same item over while the first is still held.
+    for (int turn = 0; turn < 3; ++turn) {
+        Select(true);
+        Step(2, 0.1f);
+    }
+    EXPECT_EQ(Held(), _config.get());
+
+    _handler->UseItem();
+    Step(8, 0.1f);
+    EXPECT_EQ(Held(), _config.get()) << "the pending request hands the item over once the hand is free";
+    _handler->UseItem();
+    Step(8, 0.1f);
+    EXPECT_EQ(Held(), nullptr) << "no older request is left to hand over another one";
+}
