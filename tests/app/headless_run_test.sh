@@ -16,11 +16,11 @@ grep -q "after 30 frames" "$work/out" || fail "the run did not report its 30 fra
 for scene in Gameplay_Phase_1 Gameplay_Phase_2 Home; do
   "$binary" --frames 120 --content-dir "$content" --scene "$scene" --data-dir "$work/data-$scene" --seed 7 >"$work/out" 2>&1 ||
     fail "a run of $scene exited $?"
-  if grep -q "^\[error\]" "$work/out"; then cat "$work/out"; fail "a run of $scene logged an error"; fi
+  if grep -qE "^\[(error|exception)\]" "$work/out"; then cat "$work/out"; fail "a run of $scene logged an error"; fi
 done
 "$binary" --frames 400 --content-dir "$content" --data-dir "$work/data-start" --seed 7 >"$work/out" 2>&1 ||
   fail "a run from the splash exited $?"
-if grep -q "^\[error\]" "$work/out"; then cat "$work/out"; fail "a run from the splash logged an error"; fi
+if grep -qE "^\[(error|exception)\]" "$work/out"; then cat "$work/out"; fail "a run from the splash logged an error"; fi
 "$binary" --frames 1 --content-dir "$content" --scene Nowhere >"$work/out" 2>&1
 [ $? -eq 2 ] || fail "an unknown --scene did not exit 2"
 grep -q "no scene 'Nowhere'" "$work/out" || fail "an unknown --scene gave no clear message"
