@@ -134,6 +134,17 @@ std::size_t LogCapture::Count(LogLevel level) const {
     return count;
 }
 
+std::string LogCapture::Messages(LogLevel level) const {
+    std::lock_guard lock(_store->Mutex);
+    std::string text;
+    for (const LogEntry& entry : _store->Entries) {
+        if (entry.Level == level) {
+            text += entry.Message + "\n";
+        }
+    }
+    return text;
+}
+
 void LogCapture::Clear() {
     std::lock_guard lock(_store->Mutex);
     _store->Entries.clear();

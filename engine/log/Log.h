@@ -51,6 +51,8 @@ public:
     // True when an entry at this level contains the text.
     bool Contains(LogLevel level, std::string_view text) const;
     std::size_t Count(LogLevel level) const;
+    // The messages logged at this level, one a line (for failure messages).
+    std::string Messages(LogLevel level) const;
     void Clear();
 
 private:

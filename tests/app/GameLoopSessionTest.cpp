@@ -268,13 +268,7 @@ protected:
 
     // The errors logged so far, one a line.
     std::string Errors() const {
-        std::string text;
-        for (const Engine::LogEntry& entry : _log.Entries()) {
-            if (entry.Level == Engine::LogLevel::Error || entry.Level == Engine::LogLevel::Exception) {
-                text += entry.Message + "\n";
-            }
-        }
-        return text;
+        return _log.Messages(Engine::LogLevel::Error) + _log.Messages(Engine::LogLevel::Exception);
     }
 
     TemporarySaveFolder _save;

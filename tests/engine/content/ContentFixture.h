@@ -195,15 +195,7 @@ protected:
     bool HasError(const std::string& text) const { return _log.Contains(Engine::LogLevel::Error, text); }
 
     // Every error message, for failure output.
-    std::string Errors() const {
-        std::string text;
-        for (const Engine::LogEntry& entry : _log.Entries()) {
-            if (entry.Level == Engine::LogLevel::Error) {
-                text += entry.Message + "\n";
-            }
-        }
-        return text;
-    }
+    std::string Errors() const { return _log.Messages(Engine::LogLevel::Error); }
 
     CallRecorder _calls;
     std::filesystem::path _folder;

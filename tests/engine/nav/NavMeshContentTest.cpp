@@ -4,16 +4,15 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
 #include "engine/content/ContentContext.h"
 #include "engine/content/EngineTypes.h"
-#include "engine/content/HierarchyReader.h"
 #include "engine/content/Resources.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavigationTypes.h"
 #include "tests/engine/nav/NavFixture.h"
+#include "tests/support/ContentHierarchy.h"
 
 namespace NavTests {
 namespace {
@@ -68,13 +67,7 @@ protected:
     // Builds the scene into the world as a scene switch would.
     void BuildScene() {
         Engine::ContentContext context(Engine::Resources::FilePath("scenes/Yard"));
-        const nlohmann::json document = nlohmann::json::parse(s_scene);
-        // One root for the batch, so the creation callbacks reach every object of the file.
-        GetWorld().CreateBatch([&](Engine::World& world) -> Engine::SceneObject& {
-            Engine::SceneObject& root = world.CreateObject("Scene");
-            Engine::HierarchyReader::Build(world, document, context, &root.GetTransform());
-            return root;
-        });
+        BuildHierarchy(GetWorld(), s_scene, context);
     }
 
     std::filesystem::path _folder;

@@ -3,14 +3,13 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/content/ContentContext.h"
 #include "engine/content/EngineTypes.h"
-#include "engine/content/HierarchyReader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/boot/FrameworkBoot.h"
+#include "tests/support/ContentHierarchy.h"
 #include "tests/support/WorldFixture.h"
 
 using namespace Engine;
@@ -31,13 +30,8 @@ protected:
     AnimationSequence& Build(const std::string& components, const std::string& extraObjects = "") {
         const std::string text = R"({"objects": [{"id": 1, "name": "Banner", "components": )" + components +
                                  "}" + extraObjects + "]}";
-        const nlohmann::json document = nlohmann::json::parse(text);
         ContentContext context("test");
-        SceneObject& root = GetWorld().CreateBatch([&](World& world) -> SceneObject& {
-            SceneObject& scene = world.CreateObject("Scene");
-            HierarchyReader::Build(world, document, context, &scene.GetTransform());
-            return scene;
-        });
+        SceneObject& root = BuildHierarchy(GetWorld(), text, context);
         EXPECT_EQ(context.ErrorCount(), 0);
         SceneObject* banner = root.GetTransform().Find("Banner") != nullptr
                                   ? &root.GetTransform().Find("Banner")->GetSceneObject()

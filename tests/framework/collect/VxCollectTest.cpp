@@ -7,12 +7,10 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
 #include "engine/content/ContentContext.h"
 #include "engine/content/EngineTypes.h"
-#include "engine/content/HierarchyReader.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
@@ -23,6 +21,7 @@
 #include "framework/collect/VxCollectDestinationHelper.h"
 #include "framework/collect/VxCollectHelper.h"
 #include "framework/core/ScriptCallback.h"
+#include "tests/support/ContentHierarchy.h"
 #include "tests/support/WorldFixture.h"
 
 using namespace Engine;
@@ -65,13 +64,8 @@ protected:
         Write("collect/CoinItem.json", s_item);
         Write("collect/Gem.json", R"({"type": "VxFramework.Collect.VxCollectConfig", "fields": {}})");
 
-        const nlohmann::json document = nlohmann::json::parse(s_scene);
         ContentContext context("scene");
-        GetWorld().CreateBatch([&](World& world) -> SceneObject& {
-            SceneObject& root = world.CreateObject("Scene");
-            HierarchyReader::Build(world, document, context, &root.GetTransform());
-            return root;
-        });
+        BuildHierarchy(GetWorld(), s_scene, context);
         EXPECT_EQ(context.ErrorCount(), 0);
         _config = Resources::Load<VxCollectConfig>("collect/Coin");
         _a = Destination("CounterA");

@@ -14,7 +14,6 @@
 #include "engine/app/Application.h"
 #include "engine/content/ContentContext.h"
 #include "engine/content/EngineTypes.h"
-#include "engine/content/HierarchyReader.h"
 #include "engine/content/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -28,6 +27,7 @@
 #include "game/common/EventAchievementComplete.h"
 #include "game/common/GameTypes.h"
 #include "game/price/PriceDataBlock.h"
+#include "tests/support/ContentHierarchy.h"
 #include "tests/support/WorldFixture.h"
 
 namespace AchievementTests {
@@ -106,29 +106,14 @@ protected:
     // Builds a hierarchy from JSON under a new scene root, checks it had no content errors and
     // returns the root.
     Engine::SceneObject& Build(const std::string& json) {
-        const nlohmann::json document = nlohmann::json::parse(json);
         Engine::ContentContext context("scene");
-        Engine::SceneObject* built = nullptr;
-        GetWorld().CreateBatch([&](Engine::World& world) -> Engine::SceneObject& {
-            Engine::SceneObject& root = world.CreateObject("Scene");
-            Engine::HierarchyReader::Build(world, document, context, &root.GetTransform());
-            built = &root;
-            return root;
-        });
+        Engine::SceneObject& root = BuildHierarchy(GetWorld(), json, context);
         EXPECT_EQ(context.ErrorCount(), 0);
-        return *built;
+        return root;
     }
 
     // The errors logged so far, one a line (for failure messages).
-    std::string LoggedErrors() const {
-        std::string errors;
-        for (const Engine::LogEntry& entry : _log.Entries()) {
-            if (entry.Level == Engine::LogLevel::Error) {
-                errors += entry.Message + "\n";
-            }
-        }
-        return errors;
-    }
+    std::string LoggedErrors() const { return _log.Messages(Engine::LogLevel::Error); }
 
     std::filesystem::path _root;
     std::string _previousData;

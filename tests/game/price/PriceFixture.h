@@ -10,12 +10,10 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
 #include "engine/content/ContentContext.h"
 #include "engine/content/EngineTypes.h"
-#include "engine/content/HierarchyReader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
@@ -23,6 +21,7 @@
 #include "framework/core/ScriptCallback.h"
 #include "game/common/GameTypes.h"
 #include "game/price/PriceDataBlock.h"
+#include "tests/support/ContentHierarchy.h"
 #include "tests/support/WorldFixture.h"
 
 namespace PriceTests {
@@ -61,13 +60,8 @@ protected:
     }
     // Builds a hierarchy from JSON under a new scene root and checks it had no content errors.
     void Build(const std::string& json) {
-        const nlohmann::json document = nlohmann::json::parse(json);
         Engine::ContentContext context("scene");
-        GetWorld().CreateBatch([&](Engine::World& world) -> Engine::SceneObject& {
-            Engine::SceneObject& root = world.CreateObject("Scene");
-            Engine::HierarchyReader::Build(world, document, context, &root.GetTransform());
-            return root;
-        });
+        BuildHierarchy(GetWorld(), json, context);
         EXPECT_EQ(context.ErrorCount(), 0);
     }
 
