@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
@@ -25,13 +25,7 @@ struct AdsState {
 };
 
 AdsState& State() {
-    static AdsState s_state;
-    static const bool s_resetRegistered = [] {
-        Engine::ProcessStatics::AddReset([] { s_state = {}; });
-        return true;
-    }();
-    (void)s_resetRegistered;
-    return s_state;
+    return Engine::ProcessStatic<AdsState>::Get();
 }
 
 float GameTime() {

@@ -1,7 +1,7 @@
 #include "publisher_sdk/ads/QuorviaAppOpenManager.h"
 
 #include "engine/core/Handle.h"
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
 #include "publisher_sdk/ads/QuorviaAdsSdk.h"
@@ -16,13 +16,7 @@ struct AppOpenState {
 };
 
 AppOpenState& State() {
-    static AppOpenState s_state;
-    static const bool s_resetRegistered = [] {
-        Engine::ProcessStatics::AddReset([] { s_state = {}; });
-        return true;
-    }();
-    (void)s_resetRegistered;
-    return s_state;
+    return Engine::ProcessStatic<AppOpenState>::Get();
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Handle.h"
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 #include "engine/log/Log.h"
 #include "engine/text/Format.h"
 
@@ -16,13 +16,7 @@ struct ConfigState {
 };
 
 ConfigState& State() {
-    static ConfigState s_state;
-    static const bool s_resetRegistered = [] {
-        Engine::ProcessStatics::AddReset([] { s_state = {}; });
-        return true;
-    }();
-    (void)s_resetRegistered;
-    return s_state;
+    return Engine::ProcessStatic<ConfigState>::Get();
 }
 
 } // namespace

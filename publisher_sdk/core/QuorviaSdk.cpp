@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/ProcessStatics.h"
+#include "engine/core/ProcessStatic.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/Preferences.h"
@@ -25,13 +25,7 @@ struct SdkState {
 };
 
 SdkState& State() {
-    static SdkState s_state;
-    static const bool s_resetRegistered = [] {
-        Engine::ProcessStatics::AddReset([] { s_state = {}; });
-        return true;
-    }();
-    (void)s_resetRegistered;
-    return s_state;
+    return Engine::ProcessStatic<SdkState>::Get();
 }
 
 // Installed by the services' layers for the process; a new world keeps them, as it keeps the code.
