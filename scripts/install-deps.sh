@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those missing. Idempotent.
+# The tests' Node.js peers come from scripts/install-test-peers.sh.
 set -euo pipefail
 
 packages=(
@@ -10,7 +11,6 @@ packages=(
   libssl-dev
   libcurl4-openssl-dev libcpp-httplib-dev
   libboost-dev
-  nodejs npm
   libtweeny-dev
   libopenal-dev libsndfile1-dev
   libbullet-dev
@@ -27,17 +27,6 @@ for p in "${packages[@]}"; do
   fi
 done
 
-# A machine with Node.js from elsewhere already has node and npm: Debian's would conflict with it.
-if command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1; then
-  kept=()
-  for p in "${missing[@]}"; do
-    if [ "$p" != nodejs ] && [ "$p" != npm ]; then
-      kept+=("$p")
-    fi
-  done
-  missing=("${kept[@]}")
-fi
-
 if [ ${#missing[@]} -gt 0 ]; then
   sudo_cmd=()
   if [ "$(id -u)" -ne 0 ]; then
@@ -46,10 +35,4 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-
-# The socket tests' local server, at the versions its lock file pins.
-peer_dir="$(cd "$(dirname "$0")/.." && pwd)/tests/peers/socketio"
-if [ ! -d "$peer_dir/node_modules" ]; then
-  (cd "$peer_dir" && npm ci --no-audit --no-fund --loglevel=error)
 fi
