@@ -28,6 +28,7 @@
 #include "game/common/GameTypes.h"
 #include "game/price/PriceDataBlock.h"
 #include "tests/support/ContentHierarchy.h"
+#include "tests/support/TemporaryGameFolders.h"
 #include "tests/support/WorldFixture.h"
 
 namespace AchievementTests {
@@ -42,12 +43,6 @@ struct Entry {
 class AchievementFixture : public WorldFixture {
 protected:
     AchievementFixture() {
-        char pattern[] = "/tmp/achievement_test_XXXXXX";
-        _root = ::mkdtemp(pattern);
-        _previousData = Engine::Application::DataPath();
-        _previousSave = Engine::Application::PersistentDataPath();
-        Engine::Application::SetDataPath((_root / "content").string());
-        Engine::Application::SetPersistentDataPath((_root / "save").string());
         Engine::RegisterEngineTypes();
         VxFramework::RegisterFrameworkTypes();
         Game::RegisterGameTypes();
@@ -64,17 +59,11 @@ protected:
         Game::AchievementDataBlock::ResetForTests();
         Game::PriceDataBlock::ResetForTests();
         Engine::Time::SetTimeScale(1.0f);
-        Engine::Application::SetDataPath(_previousData);
-        Engine::Application::SetPersistentDataPath(_previousSave);
-        std::error_code ignored;
-        std::filesystem::remove_all(_root, ignored);
     }
 
     // Writes a content file (path relative to the content folder, with its extension).
     void WriteContent(const std::string& path, const std::string& text) const {
-        const std::filesystem::path file = _root / "content" / path;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::trunc) << text;
+        _folders.WriteContent(path, text);
     }
     // Writes one achievement asset per entry (named by Entry::Name) and the catalogue in entry order.
     void WriteCatalogue(const std::vector<Entry>& entries) const {
@@ -115,9 +104,7 @@ protected:
     // The errors logged so far, one a line (for failure messages).
     std::string LoggedErrors() const { return _log.Messages(Engine::LogLevel::Error); }
 
-    std::filesystem::path _root;
-    std::string _previousData;
-    std::string _previousSave;
+    TemporaryGameFolders _folders;
     // Names of the achievements posted as completed, in order.
     std::vector<std::string> _completed;
 };

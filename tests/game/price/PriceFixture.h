@@ -22,6 +22,7 @@
 #include "game/common/GameTypes.h"
 #include "game/price/PriceDataBlock.h"
 #include "tests/support/ContentHierarchy.h"
+#include "tests/support/TemporaryGameFolders.h"
 #include "tests/support/WorldFixture.h"
 
 namespace PriceTests {
@@ -31,12 +32,6 @@ using Bytes = std::vector<std::uint8_t>;
 class PriceFixture : public WorldFixture {
 protected:
     PriceFixture() {
-        char pattern[] = "/tmp/price_test_XXXXXX";
-        _root = ::mkdtemp(pattern);
-        _previousData = Engine::Application::DataPath();
-        _previousSave = Engine::Application::PersistentDataPath();
-        Engine::Application::SetDataPath((_root / "content").string());
-        Engine::Application::SetPersistentDataPath((_root / "save").string());
         Engine::RegisterEngineTypes();
         VxFramework::RegisterFrameworkTypes();
         Game::RegisterGameTypes();
@@ -46,17 +41,11 @@ protected:
     ~PriceFixture() override {
         Game::PriceDataBlock::ResetForTests();
         Engine::Time::SetTimeScale(1.0f);
-        Engine::Application::SetDataPath(_previousData);
-        Engine::Application::SetPersistentDataPath(_previousSave);
-        std::error_code ignored;
-        std::filesystem::remove_all(_root, ignored);
     }
 
     // Writes a content file (path relative to the content folder, with its extension).
     void WriteContent(const std::string& path, const std::string& text) const {
-        const std::filesystem::path file = _root / "content" / path;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::trunc) << text;
+        _folders.WriteContent(path, text);
     }
     // Builds a hierarchy from JSON under a new scene root and checks it had no content errors.
     void Build(const std::string& json) {
@@ -65,7 +54,9 @@ protected:
         EXPECT_EQ(context.ErrorCount(), 0);
     }
 
-    std::filesystem::path SaveFile() const { return _root / "save" / "VxFramework" / "Game.PriceDataBlock"; }
+    std::filesystem::path SaveFile() const {
+        return _folders.Root() / "save" / "VxFramework" / "Game.PriceDataBlock";
+    }
     void WriteSaveFile(const Bytes& bytes) const {
         std::filesystem::create_directories(SaveFile().parent_path());
         std::ofstream(SaveFile(), std::ios::binary)
@@ -76,9 +67,7 @@ protected:
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
 
-    std::filesystem::path _root;
-    std::string _previousData;
-    std::string _previousSave;
+    TemporaryGameFolders _folders;
 };
 
 } // namespace PriceTests

@@ -22,6 +22,7 @@
 #include "game/common/GameTypes.h"
 #include "game/settings/SettingsDataBlock.h"
 #include "tests/support/ContentHierarchy.h"
+#include "tests/support/TemporaryGameFolders.h"
 #include "tests/support/WorldFixture.h"
 
 namespace SettingsTests {
@@ -29,12 +30,6 @@ namespace SettingsTests {
 class SettingsFixture : public WorldFixture {
 protected:
     SettingsFixture() {
-        char pattern[] = "/tmp/settings_test_XXXXXX";
-        _root = ::mkdtemp(pattern);
-        _previousData = Engine::Application::DataPath();
-        _previousSave = Engine::Application::PersistentDataPath();
-        Engine::Application::SetDataPath((_root / "content").string());
-        Engine::Application::SetPersistentDataPath((_root / "save").string());
         Engine::RegisterEngineTypes();
         VxFramework::RegisterFrameworkTypes();
         Game::RegisterGameTypes();
@@ -47,17 +42,11 @@ protected:
         VxFramework::AudioManager::VolumeMusic.SetValue(1.0f);
         VxFramework::AudioManager::VolumeSound.SetValue(1.0f);
         Engine::Time::SetTimeScale(1.0f);
-        Engine::Application::SetDataPath(_previousData);
-        Engine::Application::SetPersistentDataPath(_previousSave);
-        std::error_code ignored;
-        std::filesystem::remove_all(_root, ignored);
     }
 
     // Writes a content file (path relative to the content folder, with its extension).
     void WriteContent(const std::string& path, const std::string& text) const {
-        const std::filesystem::path file = _root / "content" / path;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::trunc) << text;
+        _folders.WriteContent(path, text);
     }
     // Builds a hierarchy from JSON under a new scene root, checks it had no content errors and
     // returns the root.
@@ -71,9 +60,7 @@ protected:
     // The errors logged so far, one a line (for failure messages).
     std::string LoggedErrors() const { return _log.Messages(Engine::LogLevel::Error); }
 
-    std::filesystem::path _root;
-    std::string _previousData;
-    std::string _previousSave;
+    TemporaryGameFolders _folders;
 };
 
 } // namespace SettingsTests
