@@ -5,41 +5,14 @@
 #include <stdexcept>
 
 #include "engine/animation/Animator.h"
-#include "engine/core/ProcessStatics.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 
 namespace Engine {
-namespace {
-
-struct Slot {
-    std::unique_ptr<AnimatorSystem> System;
-    const World* Owner = nullptr;
-};
-
-Slot& GetSlot() {
-    static Slot s_slot;
-    static const bool s_resetRegistered = [] {
-        ProcessStatics::AddReset([] {
-            s_slot.System.reset();
-            s_slot.Owner = nullptr;
-        });
-        return true;
-    }();
-    (void)s_resetRegistered;
-    return s_slot;
-}
-
-} // namespace
-
 AnimatorSystem& AnimatorSystem::Of(World& world) {
-    Slot& slot = GetSlot();
-    if (slot.System == nullptr) {
-        slot.System.reset(new AnimatorSystem(world));
-        slot.Owner = &world;
-    } else if (slot.Owner != &world) {
-        throw std::logic_error("animator system asked for a world that is not the running one");
-    }
-    return *slot.System;
+    return WorldService<AnimatorSystem>::Of(
+        world, [](World& owner) { return std::unique_ptr<AnimatorSystem>(new AnimatorSystem(owner)); },
+        "animator system");
 }
 
 AnimatorSystem::AnimatorSystem(World& world) : _world(&world) {

@@ -9,32 +9,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/RecordingAudioBackend.h"
-#include "engine/core/ProcessStatics.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 #include "engine/log/Log.h"
 
 namespace Engine {
 namespace {
-
-struct ServiceSlot {
-    const World* Owner = nullptr;
-    std::unique_ptr<AudioService> Service;
-};
-
-// One service at a time, as one world runs at a time. A new world drops the previous world's
-// service; that world is gone by then, so the drop must not touch it.
-ServiceSlot& Slot() {
-    static ServiceSlot s_slot;
-    static const bool s_resetRegistered = [] {
-        ProcessStatics::AddReset([] {
-            s_slot.Service.reset();
-            s_slot.Owner = nullptr;
-        });
-        return true;
-    }();
-    (void)s_resetRegistered;
-    return s_slot;
-}
 
 AudioVoiceParams SourceParams(const AudioSource& source) {
     AudioVoiceParams params;
@@ -76,19 +56,13 @@ std::string Describe(const AudioSource& source) {
 } // namespace
 
 AudioService& AudioService::Of(World& world) {
-    ServiceSlot& slot = Slot();
-    if (slot.Service == nullptr) {
-        slot.Service.reset(new AudioService(world));
-        slot.Owner = &world;
-    } else if (slot.Owner != &world) {
-        throw std::logic_error("audio service asked for a world that is not the running one");
-    }
-    return *slot.Service;
+    return WorldService<AudioService>::Of(
+        world, [](World& owner) { return std::unique_ptr<AudioService>(new AudioService(owner)); },
+        "audio service");
 }
 
 AudioService* AudioService::Find(const World& world) {
-    ServiceSlot& slot = Slot();
-    return slot.Owner == &world ? slot.Service.get() : nullptr;
+    return WorldService<AudioService>::Find(world);
 }
 
 AudioService::AudioService(World& world)
@@ -99,7 +73,7 @@ AudioService::AudioService(World& world)
 }
 
 AudioService::~AudioService() {
-    // The world may be gone already (see Slot), so only the backend is touched.
+    // The world may be gone already (a new world drops this service), so only the backend is touched.
     _backend->Shutdown();
 }
 

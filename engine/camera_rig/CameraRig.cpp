@@ -7,30 +7,12 @@
 #include "engine/camera_rig/CameraBrain.h"
 #include "engine/camera_rig/ImpulseListener.h"
 #include "engine/camera_rig/VirtualCamera.h"
-#include "engine/core/ProcessStatics.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 
 namespace Engine {
 namespace {
-
-struct Slot {
-    std::unique_ptr<CameraRig> Rig;
-    const World* Owner = nullptr;
-};
-
-Slot& GetSlot() {
-    static Slot s_slot;
-    static const bool s_resetRegistered = [] {
-        ProcessStatics::AddReset([] {
-            s_slot.Rig.reset();
-            s_slot.Owner = nullptr;
-        });
-        return true;
-    }();
-    (void)s_resetRegistered;
-    return s_slot;
-}
 
 template <class T>
 void AddOnce(std::vector<Handle<T>>& list, T& item) {
@@ -49,19 +31,12 @@ void RemoveId(std::vector<Handle<T>>& list, const T& item) {
 } // namespace
 
 CameraRig& CameraRig::Of(World& world) {
-    Slot& slot = GetSlot();
-    if (slot.Rig == nullptr) {
-        slot.Rig.reset(new CameraRig(world));
-        slot.Owner = &world;
-    } else if (slot.Owner != &world) {
-        throw std::logic_error("camera rig asked for a world that is not the running one");
-    }
-    return *slot.Rig;
+    return WorldService<CameraRig>::Of(
+        world, [](World& owner) { return std::unique_ptr<CameraRig>(new CameraRig(owner)); }, "camera rig");
 }
 
 CameraRig* CameraRig::Find(const World& world) {
-    Slot& slot = GetSlot();
-    return slot.Owner == &world ? slot.Rig.get() : nullptr;
+    return WorldService<CameraRig>::Find(world);
 }
 
 CameraRig::CameraRig(World& world) : _world(&world) {

@@ -3,30 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/ProcessStatics.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 #include "engine/log/Log.h"
 
 namespace Engine {
 namespace {
-
-struct Slot {
-    std::unique_ptr<InputSystem> System;
-    const World* Owner = nullptr;
-};
-
-Slot& GetSlot() {
-    static Slot s_slot;
-    static const bool s_resetRegistered = [] {
-        ProcessStatics::AddReset([] {
-            s_slot.System.reset();
-            s_slot.Owner = nullptr;
-        });
-        return true;
-    }();
-    (void)s_resetRegistered;
-    return s_slot;
-}
 
 std::string DeviceKey(std::string_view name) {
     std::string key = InputNameKey(name);
@@ -36,14 +18,9 @@ std::string DeviceKey(std::string_view name) {
 } // namespace
 
 InputSystem& InputSystem::Of(World& world) {
-    Slot& slot = GetSlot();
-    if (slot.System == nullptr) {
-        slot.System.reset(new InputSystem(world));
-        slot.Owner = &world;
-    } else if (slot.Owner != &world) {
-        throw std::logic_error("input system asked for a world that is not the running one");
-    }
-    return *slot.System;
+    return WorldService<InputSystem>::Of(
+        world, [](World& owner) { return std::unique_ptr<InputSystem>(new InputSystem(owner)); },
+        "input system");
 }
 
 InputSystem& InputSystem::Current() {
@@ -51,8 +28,7 @@ InputSystem& InputSystem::Current() {
 }
 
 InputSystem* InputSystem::Find(const World& world) {
-    Slot& slot = GetSlot();
-    return slot.Owner == &world ? slot.System.get() : nullptr;
+    return WorldService<InputSystem>::Find(world);
 }
 
 InputSystem::InputSystem(World& world)

@@ -6,50 +6,20 @@
 #include "engine/content/ContentContext.h"
 #include "engine/content/JsonFile.h"
 #include "engine/content/Resources.h"
-#include "engine/core/ProcessStatics.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/internal/PhysicsScene.h"
 
 namespace Engine {
-namespace {
-
-struct ServiceSlot {
-    const World* Owner = nullptr;
-    std::unique_ptr<PhysicsWorld> Service;
-};
-
-// One service at a time, as one world runs at a time. A new world drops the previous world's
-// service; that world is gone by then, so the drop must not touch it.
-ServiceSlot& Slot() {
-    static ServiceSlot s_slot;
-    static const bool s_resetRegistered = [] {
-        ProcessStatics::AddReset([] {
-            s_slot.Service.reset();
-            s_slot.Owner = nullptr;
-        });
-        return true;
-    }();
-    (void)s_resetRegistered;
-    return s_slot;
-}
-
-} // namespace
-
 PhysicsWorld& PhysicsWorld::Of(World& world) {
-    ServiceSlot& slot = Slot();
-    if (slot.Service == nullptr) {
-        slot.Owner = &world;
-        slot.Service.reset(new PhysicsWorld(world));
-    } else if (slot.Owner != &world) {
-        throw std::logic_error("physics asked for a world that is not the running one");
-    }
-    return *slot.Service;
+    return WorldService<PhysicsWorld>::Of(
+        world, [](World& owner) { return std::unique_ptr<PhysicsWorld>(new PhysicsWorld(owner)); },
+        "physics");
 }
 
 PhysicsWorld* PhysicsWorld::Find(const World& world) {
-    ServiceSlot& slot = Slot();
-    return slot.Owner == &world ? slot.Service.get() : nullptr;
+    return WorldService<PhysicsWorld>::Find(world);
 }
 
 PhysicsWorld::PhysicsWorld(World& world) : _scene(std::make_unique<PhysicsInternal::PhysicsScene>(world)) {

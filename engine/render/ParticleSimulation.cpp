@@ -4,42 +4,16 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/core/ProcessStatics.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace Engine {
-namespace {
-
-struct Slot {
-    std::unique_ptr<ParticleSimulation> Simulation;
-    const World* Owner = nullptr;
-};
-
-Slot& GetSlot() {
-    static Slot s_slot;
-    static const bool s_resetRegistered = [] {
-        ProcessStatics::AddReset([] {
-            s_slot.Simulation.reset();
-            s_slot.Owner = nullptr;
-        });
-        return true;
-    }();
-    (void)s_resetRegistered;
-    return s_slot;
-}
-
-} // namespace
-
 ParticleSimulation& ParticleSimulation::Of(World& world) {
-    Slot& slot = GetSlot();
-    if (slot.Simulation == nullptr) {
-        slot.Simulation.reset(new ParticleSimulation(world));
-        slot.Owner = &world;
-    } else if (slot.Owner != &world) {
-        throw std::logic_error("particle simulation asked for a world that is not the running one");
-    }
-    return *slot.Simulation;
+    return WorldService<ParticleSimulation>::Of(
+        world,
+        [](World& owner) { return std::unique_ptr<ParticleSimulation>(new ParticleSimulation(owner)); },
+        "particle simulation");
 }
 
 ParticleSimulation::ParticleSimulation(World& world) : _world(&world) {

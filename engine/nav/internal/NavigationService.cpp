@@ -5,53 +5,23 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/core/ProcessStatics.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshData.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/internal/NavMeshAgentState.h"
 
 namespace Engine::NavInternal {
-namespace {
-
-struct ServiceSlot {
-    const World* Owner = nullptr;
-    std::unique_ptr<NavigationService> Service;
-};
-
-// One service at a time, as one world runs at a time. A new world drops the previous world's
-// service; that world is gone by then, so the drop must not touch it.
-ServiceSlot& Slot() {
-    static ServiceSlot s_slot;
-    static const bool s_resetRegistered = [] {
-        ProcessStatics::AddReset([] {
-            s_slot.Service.reset();
-            s_slot.Owner = nullptr;
-        });
-        return true;
-    }();
-    (void)s_resetRegistered;
-    return s_slot;
-}
-
-} // namespace
-
 NavigationService& NavigationService::Of(World& world) {
-    ServiceSlot& slot = Slot();
-    if (slot.Service == nullptr) {
-        slot.Service.reset(new NavigationService(world));
-        slot.Owner = &world;
-    } else if (slot.Owner != &world) {
-        throw std::logic_error("navigation asked for a world that is not the running one");
-    }
-    return *slot.Service;
+    return WorldService<NavigationService>::Of(
+        world, [](World& owner) { return std::unique_ptr<NavigationService>(new NavigationService(owner)); },
+        "navigation");
 }
 
 NavigationService* NavigationService::Find(const World& world) {
-    ServiceSlot& slot = Slot();
-    return slot.Owner == &world ? slot.Service.get() : nullptr;
+    return WorldService<NavigationService>::Find(world);
 }
 
 NavigationService::NavigationService(World& world) : _world(&world) {
