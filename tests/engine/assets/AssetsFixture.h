@@ -11,6 +11,7 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/content/EngineTypes.h"
 #include "tests/support/CallRecorder.h"
+#include "tests/support/TemporaryContentFolder.h"
 #include "tests/support/WorldFixture.h"
 
 class AssetsFixture : public WorldFixture {
@@ -26,34 +27,17 @@ protected:
     AssetsFixture() {
         Engine::RegisterEngineTypes();
         s_calls = &_calls;
-        _previousDataPath = Engine::Application::DataPath();
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        // The process id keeps test runs of several build folders apart.
-        _folder =
-            std::filesystem::temp_directory_path() / ("assets-test-" + std::to_string(::getpid()) + "-" +
-                                                      test->test_suite_name() + "-" + test->name());
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder);
-        Engine::Application::SetDataPath(_folder.string());
     }
-    ~AssetsFixture() override {
-        s_calls = nullptr;
-        Engine::Application::SetDataPath(_previousDataPath);
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
-    }
+    ~AssetsFixture() override { s_calls = nullptr; }
 
     // Writes a file under the content folder (folders made as needed).
     void WriteContent(const std::string& relativePath, const std::string& text) {
-        const std::filesystem::path path = _folder / relativePath;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << text;
+        _content.Write(relativePath, text);
     }
 
     Engine::AssetLoader& Loader() { return Engine::AssetLoader::Of(GetWorld()); }
 
     static inline CallRecorder* s_calls = nullptr;
     CallRecorder _calls;
-    std::filesystem::path _folder;
-    std::string _previousDataPath;
+    TemporaryContentFolder _content;
 };

@@ -15,9 +15,9 @@ protected:
     AudioClipAssetTest() { RegisterAudioTypes(); }
 
     void WriteWav(const std::string& relativePath, std::size_t frames) {
-        std::filesystem::create_directories((_folder / relativePath).parent_path());
+        std::filesystem::create_directories((_content.Path() / relativePath).parent_path());
         ASSERT_TRUE(AudioClip::FromInt16("tone", 1000, 1, std::vector<std::int16_t>(frames, 0))
-                        ->SaveWav((_folder / relativePath).string()));
+                        ->SaveWav((_content.Path() / relativePath).string()));
     }
     AudioClipAsset* LoadClipAsset(const std::string& name, const std::string& file) {
         WriteContent("clips/" + name + ".json",
@@ -35,7 +35,7 @@ TEST_F(AudioClipAssetTest, ReadsTheWavOnFirstUseAndKeepsTheClip) {
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->GetName(), "hit");
     EXPECT_FLOAT_EQ(clip->GetLength(), 0.25f);
-    std::filesystem::remove(_folder / "sounds/hit.wav");
+    std::filesystem::remove(_content.Path() / "sounds/hit.wav");
     EXPECT_EQ(asset->GetClip(), clip) << "the same clip, without reading the file again";
     Step();
     EXPECT_TRUE(clip.IsAlive()) << "kept while the asset lives";
@@ -45,7 +45,7 @@ TEST_F(AudioClipAssetTest, ReadsTheWavOnFirstUseAndKeepsTheClip) {
 TEST_F(AudioClipAssetTest, AnUnusableFileIsLoggedOnceAndGivesNoClip) {
     WriteWav("elsewhere.wav", 10);
     const std::string cases[] = {"sounds/missing.wav", "../elsewhere.wav",
-                                 (_folder / "elsewhere.wav").string(), ""};
+                                 (_content.Path() / "elsewhere.wav").string(), ""};
     int index = 0;
     for (const std::string& file : cases) {
         SCOPED_TRACE(file);

@@ -17,6 +17,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "tests/support/CallRecorder.h"
+#include "tests/support/TemporaryContentFolder.h"
 #include "tests/support/WorldFixture.h"
 
 namespace ContentTests {
@@ -164,32 +165,16 @@ protected:
         RegisterContentTestTypes();
         s_calls = &_calls;
         Probe::s_constructed = 0;
-        _previousDataPath = Engine::Application::DataPath();
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        // The process id keeps test runs of several build folders apart.
-        _folder =
-            std::filesystem::temp_directory_path() / ("content-test-" + std::to_string(::getpid()) + "-" +
-                                                      test->test_suite_name() + "-" + test->name());
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder);
-        Engine::Application::SetDataPath(_folder.string());
     }
-    ~ContentFixture() override {
-        s_calls = nullptr;
-        Engine::Application::SetDataPath(_previousDataPath);
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
-    }
+    ~ContentFixture() override { s_calls = nullptr; }
 
     // Writes a file under the content folder (folders made as needed).
     void WriteContent(const std::string& relativePath, const std::string& text) {
-        const std::filesystem::path path = _folder / relativePath;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << text;
+        _content.Write(relativePath, text);
     }
     // The name content messages give a file of the content folder.
     std::string ContentFile(const std::string& relativePath) const {
-        return _folder.string() + "/" + relativePath;
+        return _content.Path().string() + "/" + relativePath;
     }
 
     bool HasError(const std::string& text) const { return _log.Contains(Engine::LogLevel::Error, text); }
@@ -198,8 +183,7 @@ protected:
     std::string Errors() const { return _log.Messages(Engine::LogLevel::Error); }
 
     CallRecorder _calls;
-    std::filesystem::path _folder;
-    std::string _previousDataPath;
+    TemporaryContentFolder _content;
 };
 
 } // namespace ContentTests

@@ -13,6 +13,7 @@
 #include "engine/nav/NavigationTypes.h"
 #include "tests/engine/nav/NavFixture.h"
 #include "tests/support/ContentHierarchy.h"
+#include "tests/support/TemporaryContentFolder.h"
 
 namespace NavTests {
 namespace {
@@ -41,28 +42,13 @@ constexpr const char* s_asset =
 
 class NavMeshContentTest : public NavFixture {
 protected:
-    NavMeshContentTest()
-        : _folder(std::filesystem::temp_directory_path() /
-                  ("nav-content-test-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name())),
-          _previousDataPath(Engine::Application::DataPath()) {
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder / "scenes");
-        Engine::Application::SetDataPath(_folder.string());
+    NavMeshContentTest() {
         Engine::RegisterEngineTypes();
         Engine::RegisterNavigationTypes();
         Write("scenes/Yard.json", s_scene);
         Write("scenes/Yard.NavMesh.json", s_asset);
     }
-    ~NavMeshContentTest() override {
-        Engine::Application::SetDataPath(_previousDataPath);
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
-    }
-
-    void Write(const std::string& path, const std::string& text) const {
-        std::ofstream(_folder / path, std::ios::trunc) << text;
-    }
+    void Write(const std::string& path, const std::string& text) const { _content.Write(path, text); }
 
     // Builds the scene into the world as a scene switch would.
     void BuildScene() {
@@ -70,15 +56,14 @@ protected:
         BuildHierarchy(GetWorld(), s_scene, context);
     }
 
-    std::filesystem::path _folder;
-    std::string _previousDataPath;
+    TemporaryContentFolder _content;
 };
 
 TEST_F(NavMeshContentTest, BakedAssetLoadsTheMeshOfItsSourceAndAgentsWalkOnIt) {
     ASSERT_TRUE(Engine::NavMeshBaker::BakeAsset("scenes/Yard.NavMesh"));
     EXPECT_EQ(_log.Count(LogLevel::Error), 0u) << "the unknown component is not an error of the bake";
     EXPECT_TRUE(_log.Contains(LogLevel::Warning, "1 content error"));
-    EXPECT_TRUE(std::filesystem::exists(_folder / "scenes/Yard.NavMesh.navmesh"));
+    EXPECT_TRUE(std::filesystem::exists(_content.Path() / "scenes/Yard.NavMesh.navmesh"));
     EXPECT_EQ(GetWorld().FindObjectByName("Level"), nullptr) << "the measured level is gone";
 
     NavMeshData* data = Engine::Resources::Load<NavMeshData>("scenes/Yard.NavMesh");

@@ -4,6 +4,7 @@
 // content folder for tests that load files.
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTypes.h"
 #include "tests/support/CallRecorder.h"
+#include "tests/support/TemporaryContentFolder.h"
 #include "tests/support/WorldFixture.h"
 
 namespace UiTests {
@@ -94,11 +96,7 @@ protected:
     }
     ~UiFixture() override {
         s_calls = nullptr;
-        if (!_contentFolder.empty()) {
-            Engine::Application::SetDataPath(_previousDataPath);
-            std::error_code ignored;
-            std::filesystem::remove_all(_contentFolder, ignored);
-        }
+        _content.reset();
     }
 
     // A screen-space overlay canvas (world units are pixels at scale 1).
@@ -145,26 +143,15 @@ protected:
     }
 
     // Points Application::DataPath at a fresh folder for this test.
-    void UseContentFolder() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        _contentFolder =
-            std::filesystem::temp_directory_path() /
-            ("ui-test-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name());
-        std::filesystem::remove_all(_contentFolder);
-        std::filesystem::create_directories(_contentFolder);
-        _previousDataPath = Engine::Application::DataPath();
-        Engine::Application::SetDataPath(_contentFolder.string());
-    }
+    void UseContentFolder() { _content.emplace(); }
+    // Writes a file under that folder.
     void WriteContent(const std::string& relativePath, const std::string& bytes) {
-        const std::filesystem::path path = _contentFolder / relativePath;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
+        _content->Write(relativePath, bytes);
     }
     bool HasError(const std::string& text) const { return _log.Contains(Engine::LogLevel::Error, text); }
 
     CallRecorder _calls;
-    std::filesystem::path _contentFolder;
-    std::string _previousDataPath;
+    std::optional<TemporaryContentFolder> _content;
 };
 
 // Expects two vectors to match within tolerance.
