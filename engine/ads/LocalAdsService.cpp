@@ -107,6 +107,7 @@ void LocalAdsService::ShowAd(AdsFormat format, const std::string& unitId) {
         }
         _callbacks.Of(format).Hidden.Raise(unitId, info);
     });
+    _showingCloses = _scheduled.back().Due;
 }
 
 void LocalAdsService::FailDisplay(AdsFormat format, const std::string& unitId, std::string reason) {
@@ -218,6 +219,27 @@ std::optional<AdsViewPosition> LocalAdsService::ViewPosition(const std::string& 
         return std::nullopt;
     }
     return found->second.Position;
+}
+
+std::optional<AdsFormat> LocalAdsService::ShowingFormat() const {
+    if (!_showing) {
+        return std::nullopt;
+    }
+    return _showing->first;
+}
+
+double LocalAdsService::ShowingSecondsLeft() const {
+    return _showing ? std::max(_showingCloses - Now(), 0.0) : 0.0;
+}
+
+std::vector<LocalAdsService::VisibleView> LocalAdsService::VisibleViews() const {
+    std::vector<VisibleView> views;
+    for (const auto& [unitId, view] : _views) {
+        if (view.Visible && view.HasContent) {
+            views.push_back(VisibleView{unitId, view.Format, view.Position});
+        }
+    }
+    return views;
 }
 
 AdsInfo LocalAdsService::InfoOf(AdsFormat format, const std::string& unitId) const {

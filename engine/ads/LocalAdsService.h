@@ -62,6 +62,18 @@ public:
     std::optional<AdsViewPosition> ViewPosition(const std::string& unitId) const;
     // True while a full-screen advertisement is on screen.
     bool IsShowingFullScreen() const { return _showing.has_value(); }
+    // The format of the full-screen advertisement on screen; none while none is.
+    std::optional<AdsFormat> ShowingFormat() const;
+    // Unscaled seconds until the full-screen advertisement on screen closes; 0 while none is.
+    double ShowingSecondsLeft() const;
+    // A view as the player sees it: created, visible and with content.
+    struct VisibleView {
+        std::string UnitId;
+        AdsFormat Format = AdsFormat::Banner;
+        AdsViewPosition Position = AdsViewPosition::BottomCenter;
+    };
+    // The views that are visible and have content, by unit id.
+    std::vector<VisibleView> VisibleViews() const;
     // Back to a service that was never started: nothing loaded, scheduled or subscribed.
     void Reset();
 
@@ -98,6 +110,7 @@ private:
     std::map<std::pair<AdsFormat, std::string>, FullScreenUnit> _fullScreen;
     std::map<std::string, ViewUnit> _views;
     std::optional<std::pair<AdsFormat, std::string>> _showing;
+    double _showingCloses = 0.0;
     std::vector<Scheduled> _scheduled;
     std::uint64_t _nextSequence = 0;
     World* _world = nullptr;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/ads/LocalAdsService.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
+#include "engine/frontend/AdsScreenLayout.h"
 #include "engine/log/Log.h"
 
 namespace Engine {
@@ -63,8 +65,15 @@ void GlRenderBackend::Render(World& world, const DebugDrawBuffer* overlay) {
     glViewport(0, 0, _width, _height);
     glDisable(GL_DEPTH_TEST);
     _ui.DrawScreenCanvases(_textures);
+    const LocalAdsService* ads = AdsScreenLayout::Simulated();
+    if (ads != nullptr) {
+        _ads.DrawViews(*ads, world, _ui, _textures, _width, _height);
+    }
     if (overlay != nullptr) {
         _overlay.Draw(world, *overlay, _debugMenu, _ui, _textures, _width, _height);
+    }
+    if (ads != nullptr) {
+        _ads.DrawFullScreen(*ads, _ui, _textures, _width, _height);
     }
 }
 

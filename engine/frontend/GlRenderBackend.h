@@ -1,12 +1,14 @@
 #pragma once
 // Draws a world with OpenGL 3.3 core. Per frame: for each enabled camera by depth, the scene pass
 // (GlScenePass: renderers, outlines, lines, particles, sprite views, world-space canvases); then the
-// screen canvases in UI draw order (GlUiPass); then, when asked, the developer overlay (GlOverlayPass).
+// screen canvases in UI draw order (GlUiPass); the simulated advertisements' views (GlAdsPass); then,
+// when asked, the developer overlay (GlOverlayPass); last a showing full-screen advertisement.
 // Textures are loaded once per file and kept (GlTextureCache).
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/frontend/GlAdsPass.h"
 #include "engine/frontend/GlOverlayPass.h"
 #include "engine/frontend/GlScenePass.h"
 #include "engine/frontend/GlTextureCache.h"
@@ -45,6 +47,7 @@ private:
     GlScenePass _scene;
     GlUiPass _ui;
     GlOverlayPass _overlay;
+    GlAdsPass _ads;
     const DebugMenu* _debugMenu = nullptr;
     int _width = 0;
     int _height = 0;

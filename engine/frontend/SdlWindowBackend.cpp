@@ -2,8 +2,10 @@
 
 #include <optional>
 
+#include "engine/ads/LocalAdsService.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/World.h"
+#include "engine/frontend/AdsScreenLayout.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/ui/EventSystem.h"
@@ -171,6 +173,11 @@ void SdlWindowBackend::SetFocused(World& world, bool focused) {
     }
 }
 
+bool SdlWindowBackend::IsCovered() {
+    const LocalAdsService* ads = AdsScreenLayout::Simulated();
+    return ads != nullptr && ads->IsShowingFullScreen();
+}
+
 void SdlWindowBackend::BeginFrame(World& world) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
@@ -232,7 +239,8 @@ void SdlWindowBackend::ProcessEvent(World& world, const SDL_Event& event) {
         break;
     }
     case SDL_MOUSEMOTION: {
-        if (event.motion.which == SDL_TOUCH_MOUSEID) {
+        if (event.motion.which == SDL_TOUCH_MOUSEID ||
+            !_pointers.Admit(kMousePointerId, PointerButton::Left, PointerPhase::Move, IsCovered())) {
             break;
         }
         const Vector2 position =
@@ -250,6 +258,10 @@ void SdlWindowBackend::ProcessEvent(World& world, const SDL_Event& event) {
             break;
         }
         const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+        if (!_pointers.Admit(kMousePointerId, *button, down ? PointerPhase::Down : PointerPhase::Up,
+                             IsCovered())) {
+            break;
+        }
         const Vector2 position =
             ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
         input.GetMouse().SetPosition(position);
@@ -259,7 +271,7 @@ void SdlWindowBackend::ProcessEvent(World& world, const SDL_Event& event) {
         break;
     }
     case SDL_MOUSEWHEEL: {
-        if (event.wheel.which == SDL_TOUCH_MOUSEID) {
+        if (event.wheel.which == SDL_TOUCH_MOUSEID || !_pointers.AdmitScroll(IsCovered())) {
             break;
         }
         const Vector2 delta(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y));
@@ -281,7 +293,9 @@ void SdlWindowBackend::ProcessEvent(World& world, const SDL_Event& event) {
         const PointerPhase phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down
                                    : event.type == SDL_FINGERUP ? PointerPhase::Up
                                                                 : PointerPhase::Move;
-        EventSystem::Of(world).QueuePointer(id, phase, position);
+        if (_pointers.Admit(id, PointerButton::Left, phase, IsCovered())) {
+            EventSystem::Of(world).QueuePointer(id, phase, position);
+        }
         break;
     }
     default:

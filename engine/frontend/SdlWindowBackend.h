@@ -3,10 +3,13 @@
 // touch become UI pointer events (the mouse is pointer -1, fingers 0 and up) and feed the mouse
 // device; keys feed the keyboard device; F3 switches the debug overlay. Focus changes raise the
 // world's focus; minimising raises focus(false) then pause(true), restoring pause(false) then
-// focus(true). Closing the window sets IsCloseRequested for the caller's quit sequence.
+// focus(true). Closing the window sets IsCloseRequested for the caller's quit sequence. While a
+// simulated full-screen advertisement shows, mouse and touch do not reach the game (PointerGate):
+// only the releases of presses begun before it pass.
 #include <SDL.h>
 
 #include "engine/frontend/IWindowBackend.h"
+#include "engine/frontend/PointerGate.h"
 
 namespace Engine {
 
@@ -31,6 +34,8 @@ private:
     // Window coordinates (top-left origin) to screen pixels from the bottom-left.
     Vector2 ToScreen(float x, float y) const;
     void SetFocused(World& world, bool focused);
+    // True while a full-screen advertisement covers the game.
+    static bool IsCovered();
 
     SDL_Window* _window = nullptr;
     SDL_GLContext _context = nullptr;
@@ -39,6 +44,7 @@ private:
     bool _overlayVisible = false;
     bool _focused = true;
     bool _minimized = false;
+    PointerGate _pointers;
 };
 
 } // namespace Engine

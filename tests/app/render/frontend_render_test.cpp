@@ -9,6 +9,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/ads/AdsService.h"
+#include "engine/ads/LocalAdsService.h"
 #include "engine/app/Application.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
@@ -25,6 +27,7 @@
 #include "engine/render/SkinRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -495,6 +498,93 @@ TEST_F(RenderTest, DeveloperOverlayShowsThePerformancePanelAndTheMenuPage) {
 #else
     GTEST_SKIP() << "the debug menu is in development builds only";
 #endif
+}
+
+TEST_F(RenderTest, SimulatedAdsShowABannerStripAndCoverTheGameWhileFullScreen) {
+    Engine::Canvas& canvas = MakeCanvas();
+    MakeImage("Game", canvas.GetTransform(), 0, 0, static_cast<float>(_width), static_cast<float>(_height))
+        .SetColor(Color{1.0f, 0.0f, 0.0f, 1.0f});
+    Engine::IAdsService& ads = Engine::AdsService::Current();
+    ads.Initialize();
+    ads.LoadAd(Engine::AdsFormat::Rewarded, "reward");
+    ads.CreateView(Engine::AdsFormat::Banner, "banner", Engine::AdsViewPosition::TopCenter);
+    Step(8, 0.25f);
+    // Dark text pixels across the middle of a band of rows.
+    auto darkPixels = [&](int fromY, int toY) {
+        int hits = 0;
+        for (int y = fromY; y < toY; ++y) {
+            for (int x = 0; x < _width; ++x) {
+                hits += At(x, y).R < 120 ? 1 : 0;
+            }
+        }
+        return hits;
+    };
+    Draw();
+    Save("ads-banner");
+    EXPECT_PRED2(Same, At(2, _height - 2), (Rgb{217, 217, 224}));
+    EXPECT_PRED2(Same, At(_width - 2, _height - 48), (Rgb{217, 217, 224}));
+    EXPECT_PRED2(Same, At(2, _height - 53), (Rgb{255, 0, 0}));
+    EXPECT_GT(darkPixels(_height - 50, _height), 50);
+
+    ads.ShowAd(Engine::AdsFormat::Rewarded, "reward");
+    Draw();
+    Save("ads-fullscreen");
+    // The dark panel covers the game and the banner alike; its light text sits at the centre.
+    EXPECT_PRED3(Near, At(2, 2), (Rgb{32, 12, 19}), 16);
+    EXPECT_PRED3(Near, At(2, _height - 2), (Rgb{29, 29, 37}), 16);
+    int light = 0;
+    for (int y = _height / 2 - 40; y < _height / 2 + 40; ++y) {
+        for (int x = 0; x < _width; ++x) {
+            light += At(x, y).G > 150 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(light, 100);
+
+    Step(static_cast<int>(Engine::LocalAdsService::ShowSeconds / 0.25), 0.25f);
+    ads.HideView("banner");
+    Draw();
+    EXPECT_PRED2(Same, At(2, 2), (Rgb{255, 0, 0}));
+    EXPECT_PRED2(Same, At(2, _height - 2), (Rgb{255, 0, 0}));
+}
+
+TEST_F(RenderTest, PointerInputWaitsWhileAFullScreenAdShows) {
+    Engine::IAdsService& ads = Engine::AdsService::Current();
+    ads.Initialize();
+    ads.LoadAd(Engine::AdsFormat::Interstitial, "inter");
+    Step(8, 0.25f);
+    Engine::EventSystem& events = Engine::EventSystem::Of(GetWorld());
+    auto button = [&](Uint32 type) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = 10;
+        event.button.y = 10;
+        s_window->ProcessEvent(GetWorld(), event);
+    };
+    auto finger = [&](Uint32 type, SDL_FingerID id) {
+        SDL_Event event{};
+        event.type = type;
+        event.tfinger.fingerId = id;
+        event.tfinger.x = 0.5f;
+        event.tfinger.y = 0.5f;
+        s_window->ProcessEvent(GetWorld(), event);
+    };
+    button(SDL_MOUSEBUTTONDOWN);
+    ASSERT_EQ(events.GetQueuedCount(), 1u);
+    ads.ShowAd(Engine::AdsFormat::Interstitial, "inter");
+    Step(1);
+    // The press begun before the advertisement is released; nothing new starts under it.
+    button(SDL_MOUSEBUTTONUP);
+    EXPECT_EQ(events.GetQueuedCount(), 1u);
+    Step(1);
+    button(SDL_MOUSEBUTTONDOWN);
+    finger(SDL_FINGERDOWN, 4);
+    EXPECT_EQ(events.GetQueuedCount(), 0u);
+    Step(static_cast<int>(Engine::LocalAdsService::ShowSeconds / 0.25), 0.25f);
+    finger(SDL_FINGERUP, 4);
+    EXPECT_EQ(events.GetQueuedCount(), 0u);
+    finger(SDL_FINGERDOWN, 5);
+    EXPECT_EQ(events.GetQueuedCount(), 1u);
 }
 
 } // namespace

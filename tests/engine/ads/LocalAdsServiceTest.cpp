@@ -101,7 +101,10 @@ TEST_P(LocalAdsServiceCycleTest, LoadsShowsPaysAndCloses) {
     EXPECT_EQ(_calls.Calls(), (std::vector<std::string>{name + " Loaded unit"}));
 
     _calls.Clear();
+    EXPECT_EQ(_service.ShowingFormat(), std::nullopt);
     _service.ShowAd(format, "unit");
+    EXPECT_EQ(_service.ShowingFormat(), format);
+    EXPECT_DOUBLE_EQ(_service.ShowingSecondsLeft(), LocalAdsService::ShowSeconds);
     EXPECT_FALSE(_service.IsAdReady(format, "unit"));
     EXPECT_TRUE(_calls.Calls().empty());
     Advance(0.25f);
@@ -112,9 +115,12 @@ TEST_P(LocalAdsServiceCycleTest, LoadsShowsPaysAndCloses) {
     Advance(static_cast<float>(LocalAdsService::ShowSeconds) - 0.5f);
     EXPECT_TRUE(_calls.Calls().empty());
     EXPECT_TRUE(_service.IsShowingFullScreen());
+    EXPECT_NEAR(_service.ShowingSecondsLeft(), 0.25, 1e-6);
     Advance(0.25f);
     EXPECT_EQ(_calls.Calls(), GetParam().AtClose);
     EXPECT_FALSE(_service.IsShowingFullScreen());
+    EXPECT_EQ(_service.ShowingFormat(), std::nullopt);
+    EXPECT_EQ(_service.ShowingSecondsLeft(), 0.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,6 +165,7 @@ TEST_F(LocalAdsServiceTest, ViewIsPaidWhenVisibleWithContent) {
     _service.CreateView(AdsFormat::Banner, "banner", AdsViewPosition::BottomRight);
     _service.HideView("banner");
     _service.CreateView(AdsFormat::MRec, "mrec", AdsViewPosition::TopCenter);
+    EXPECT_TRUE(_service.VisibleViews().empty());
     Advance(1.0f);
     EXPECT_EQ(_calls.Calls(), (std::vector<std::string>{"Banner Loaded banner", "MRec Loaded mrec",
                                                         "MRec Revenue mrec 0.001"}));
@@ -172,6 +179,14 @@ TEST_F(LocalAdsServiceTest, ViewIsPaidWhenVisibleWithContent) {
     EXPECT_TRUE(_service.IsViewVisible("banner"));
     EXPECT_EQ(_service.ViewPosition("banner"), AdsViewPosition::TopLeft);
     EXPECT_EQ(_service.ViewPosition("unknown"), std::nullopt);
+    const std::vector<LocalAdsService::VisibleView> views = _service.VisibleViews();
+    ASSERT_EQ(views.size(), 2u);
+    EXPECT_EQ(views[0].UnitId, "banner");
+    EXPECT_EQ(views[0].Format, AdsFormat::Banner);
+    EXPECT_EQ(views[0].Position, AdsViewPosition::TopLeft);
+    EXPECT_EQ(views[1].UnitId, "mrec");
+    _service.HideView("mrec");
+    EXPECT_EQ(_service.VisibleViews().size(), 1u);
 }
 
 TEST_F(LocalAdsServiceTest, CurrentServiceStartsAfreshInANewWorld) {
