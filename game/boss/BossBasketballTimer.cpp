@@ -15,25 +15,17 @@ void BossBasketballTimer::OnCreated() {
 }
 
 void BossBasketballTimer::Construct(float seconds) {
-    _timeRemain = seconds;
-    UpdateTimeDisplay(_timeRemain);
-    SetEnabled(_timeRemain > 0.0f);
+    _clock.Start(seconds);
+    UpdateTimeDisplay(seconds);
+    SetEnabled(seconds > 0.0f);
 }
 
 void BossBasketballTimer::Tick() {
     ScriptBase::Tick();
-    if (_isPausedLastFrame) {
-        _isPausedLastFrame = false;
-        return;
+    const float deltaTime = _unscaledTime ? Engine::Time::UnscaledDeltaTime() : Engine::Time::DeltaTime();
+    if (_clock.Advance(deltaTime, [this] { SetEnabled(false); })) {
+        UpdateTimeDisplay(_clock.TimeRemain());
     }
-    _timeRemain -= _unscaledTime ? Engine::Time::UnscaledDeltaTime() : Engine::Time::DeltaTime();
-    _eventTick.Raise(_timeRemain);
-    if (_timeRemain <= 0.0f) {
-        _timeRemain = 0.0f;
-        SetEnabled(false);
-        _eventTimeUp.Raise();
-    }
-    UpdateTimeDisplay(_timeRemain);
 }
 
 void BossBasketballTimer::UpdateTimeDisplay(float seconds) {
@@ -44,12 +36,12 @@ void BossBasketballTimer::UpdateTimeDisplay(float seconds) {
 
 void BossBasketballTimer::OnAppPause(bool paused) {
     (void)paused;
-    _isPausedLastFrame = true;
+    _clock.SkipNextFrame();
 }
 
 void BossBasketballTimer::OnAppFocus(bool focused) {
     (void)focused;
-    _isPausedLastFrame = true;
+    _clock.SkipNextFrame();
 }
 
 void BossBasketballTimer::VisitFields(Engine::FieldVisitor& visitor) {

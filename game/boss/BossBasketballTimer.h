@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/events/Event.h"
 #include "framework/core/ScriptBase.h"
+#include "game/common/CountdownClock.h"
 
 namespace Engine {
 class WorldText;
@@ -19,11 +20,11 @@ class BossBasketballTimer : public VxFramework::ScriptBase {
     ENGINE_OBJECT_TYPE(BossBasketballTimer, "Game.BossBasketballTimer", VxFramework::ScriptBase)
 public:
     // Remaining seconds.
-    float TimeRemain() const { return _timeRemain; }
+    float TimeRemain() const { return _clock.TimeRemain(); }
     // Raised when the countdown reaches zero.
-    Engine::Event<>& EventTimeUp() { return _eventTimeUp; }
+    Engine::Event<>& EventTimeUp() { return _clock.EventTimeUp(); }
     // Raised every counted frame with the remaining seconds.
-    Engine::Event<float>& EventTick() { return _eventTick; }
+    Engine::Event<float>& EventTick() { return _clock.EventTick(); }
 
     // Sets the remaining time, shows it, and enables the countdown only when it is above 0.
     void Construct(float seconds);
@@ -42,10 +43,7 @@ protected:
 private:
     bool _unscaledTime = true;
     Engine::Handle<Engine::WorldText> _text;
-    float _timeRemain = 0.0f;
-    bool _isPausedLastFrame = false;
-    Engine::Event<> _eventTimeUp;
-    Engine::Event<float> _eventTick;
+    CountdownClock _clock;
 };
 
 } // namespace Game

@@ -6,25 +6,17 @@
 namespace Game {
 
 void GuiTextTimeCountdown::Construct(float seconds) {
-    _timeRemain = seconds;
-    UpdateTimeDisplay(_timeRemain);
-    SetEnabled(_timeRemain > 0.0f);
+    _clock.Start(seconds);
+    UpdateTimeDisplay(seconds);
+    SetEnabled(seconds > 0.0f);
 }
 
 void GuiTextTimeCountdown::Tick() {
     GuiText::Tick();
-    if (_isPausedLastFrame) {
-        _isPausedLastFrame = false;
-        return;
+    const float deltaTime = _unscaledTime ? Engine::Time::UnscaledDeltaTime() : Engine::Time::DeltaTime();
+    if (_clock.Advance(deltaTime, [this] { SetEnabled(false); })) {
+        UpdateTimeDisplay(_clock.TimeRemain());
     }
-    _timeRemain -= _unscaledTime ? Engine::Time::UnscaledDeltaTime() : Engine::Time::DeltaTime();
-    _eventTick.Raise(_timeRemain);
-    if (_timeRemain <= 0.0f) {
-        _timeRemain = 0.0f;
-        SetEnabled(false);
-        _eventTimeUp.Raise();
-    }
-    UpdateTimeDisplay(_timeRemain);
 }
 
 void GuiTextTimeCountdown::UpdateTimeDisplay(float seconds) {
@@ -33,12 +25,12 @@ void GuiTextTimeCountdown::UpdateTimeDisplay(float seconds) {
 
 void GuiTextTimeCountdown::OnAppPause(bool paused) {
     (void)paused;
-    _isPausedLastFrame = true;
+    _clock.SkipNextFrame();
 }
 
 void GuiTextTimeCountdown::OnAppFocus(bool focused) {
     (void)focused;
-    _isPausedLastFrame = true;
+    _clock.SkipNextFrame();
 }
 
 void GuiTextTimeCountdown::VisitFields(Engine::FieldVisitor& visitor) {

@@ -7,6 +7,7 @@
 // Content field: "_unscaledTime" (default true).
 #include "engine/events/Event.h"
 #include "framework/ui/GuiText.h"
+#include "game/common/CountdownClock.h"
 
 namespace Game {
 
@@ -14,11 +15,11 @@ class GuiTextTimeCountdown : public VxFramework::GuiText {
     ENGINE_OBJECT_TYPE(GuiTextTimeCountdown, "Game.GuiTextTimeCountdown", VxFramework::GuiText)
 public:
     // Remaining seconds.
-    float TimeRemain() const { return _timeRemain; }
+    float TimeRemain() const { return _clock.TimeRemain(); }
     // Raised when the countdown reaches zero.
-    Engine::Event<>& EventTimeUp() { return _eventTimeUp; }
+    Engine::Event<>& EventTimeUp() { return _clock.EventTimeUp(); }
     // Raised every counted frame with the remaining seconds.
-    Engine::Event<float>& EventTick() { return _eventTick; }
+    Engine::Event<float>& EventTick() { return _clock.EventTick(); }
 
     // Sets the remaining time, shows it, and enables the countdown only when it is above 0.
     void Construct(float seconds);
@@ -35,10 +36,7 @@ protected:
 
 private:
     bool _unscaledTime = true;
-    float _timeRemain = 0.0f;
-    bool _isPausedLastFrame = false;
-    Engine::Event<> _eventTimeUp;
-    Engine::Event<float> _eventTick;
+    CountdownClock _clock;
 };
 
 } // namespace Game
