@@ -5,7 +5,6 @@
 
 #include "engine/ads/AdsService.h"
 #include "engine/ads/LocalAdsService.h"
-#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 
 namespace Engine {
@@ -104,9 +103,9 @@ Rect AdsScreenLayout::ViewRect(AdsFormat format, AdsViewPosition position, float
     return Rect{x, y, viewWidth, viewHeight};
 }
 
-float AdsScreenLayout::UiScale(const World& world) {
+float AdsScreenLayout::UiScale() {
     float scale = 0.0f;
-    for (const Canvas* canvas : world.FindObjectsByType<Canvas>()) {
+    for (const Canvas* canvas : Canvas::ActiveCanvasList()) {
         if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas() &&
             canvas->GetRenderMode() != RenderMode::WorldSpace) {
             scale = std::max(scale, canvas->GetScaleFactor());

@@ -12,7 +12,6 @@
 namespace Engine {
 
 class LocalAdsService;
-class World;
 
 class AdsScreenLayout {
 public:
@@ -38,9 +37,9 @@ public:
     // A view's rectangle in a width x height drawable: banners span the width at the horizontally
     // centred positions; everything else keeps its size, clamped to the drawable.
     static Rect ViewRect(AdsFormat format, AdsViewPosition position, float uiScale, int width, int height);
-    // The UI's scale: the largest scale factor of the world's active screen-space root canvases; 1
-    // without one.
-    static float UiScale(const World& world);
+    // The UI's scale: the largest scale factor of the current world's active screen-space root
+    // canvases; 1 without one.
+    static float UiScale();
 };
 
 } // namespace Engine

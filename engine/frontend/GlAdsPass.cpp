@@ -36,14 +36,14 @@ void GlAdsPass::Begin(int width, int height) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void GlAdsPass::DrawViews(const LocalAdsService& ads, const World& world, GlUiPass& ui,
-                          GlTextureCache& textures, int width, int height) {
+void GlAdsPass::DrawViews(const LocalAdsService& ads, GlUiPass& ui, GlTextureCache& textures, int width,
+                          int height) {
     const std::vector<LocalAdsService::VisibleView> views = ads.VisibleViews();
     if (views.empty()) {
         return;
     }
     Begin(width, height);
-    const float uiScale = AdsScreenLayout::UiScale(world);
+    const float uiScale = AdsScreenLayout::UiScale();
     const int textSize = std::max(1, static_cast<int>(static_cast<float>(kViewTextSize) * uiScale + 0.5f));
     for (const LocalAdsService::VisibleView& view : views) {
         const Rect pixels = AdsScreenLayout::ViewRect(view.Format, view.Position, uiScale, _width, _height);

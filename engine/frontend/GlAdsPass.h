@@ -12,14 +12,12 @@ namespace Engine {
 class GlTextureCache;
 class GlUiPass;
 class LocalAdsService;
-class World;
 
 class GlAdsPass {
 public:
     // Draws the visible views with content (sized by the world's UI scale) into a drawable of
     // width x height pixels; the viewport is left on the whole drawable.
-    void DrawViews(const LocalAdsService& ads, const World& world, GlUiPass& ui, GlTextureCache& textures,
-                   int width, int height);
+    void DrawViews(const LocalAdsService& ads, GlUiPass& ui, GlTextureCache& textures, int width, int height);
     // Draws the showing full-screen advertisement, if any, over the whole drawable.
     void DrawFullScreen(const LocalAdsService& ads, GlUiPass& ui, GlTextureCache& textures, int width,
                         int height);

@@ -67,7 +67,7 @@ void GlRenderBackend::Render(World& world, const DebugDrawBuffer* overlay) {
     _ui.DrawScreenCanvases(_textures);
     const LocalAdsService* ads = AdsScreenLayout::Simulated();
     if (ads != nullptr) {
-        _ads.DrawViews(*ads, world, _ui, _textures, _width, _height);
+        _ads.DrawViews(*ads, _ui, _textures, _width, _height);
     }
     if (overlay != nullptr) {
         _overlay.Draw(world, *overlay, _debugMenu, _ui, _textures, _width, _height);

@@ -63,6 +63,16 @@ void Canvas::ForceUpdateCanvases() {
     }
 }
 
+std::vector<const Canvas*> Canvas::ActiveCanvasList() {
+    std::vector<const Canvas*> canvases;
+    for (const Handle<Canvas>& handle : ActiveCanvases()) {
+        if (const Canvas* canvas = handle.Get()) {
+            canvases.push_back(canvas);
+        }
+    }
+    return canvases;
+}
+
 RenderMode Canvas::GetRenderMode() const {
     return GetRootCanvas()._renderMode;
 }
@@ -173,9 +183,10 @@ void Canvas::OnActivate() {
 
 void Canvas::OnDeactivate() {
     std::vector<Handle<Canvas>>& active = ActiveCanvases();
-    active.erase(std::remove_if(active.begin(), active.end(),
-                                [this](const Handle<Canvas>& handle) { return handle.GetUnchecked() == this; }),
-                 active.end());
+    active.erase(
+        std::remove_if(active.begin(), active.end(),
+                       [this](const Handle<Canvas>& handle) { return handle.GetUnchecked() == this; }),
+        active.end());
 }
 
 bool Canvas::DrivesRect() const {

@@ -11,6 +11,8 @@
 // Draw order (and so hit-test order, topmost last drawn): canvases seen through cameras by camera
 // depth, then overlays; among those by sorting order, then scene order; inside a canvas in hierarchy
 // pre-order.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Handle.h"
@@ -32,6 +34,8 @@ public:
     // Brings every rectangle under the current world's active canvases up to date (the UI system
     // runs it after each frame's late tweens).
     static void ForceUpdateCanvases();
+    // The current world's active canvases (nested ones included), in activation order.
+    static std::vector<const Canvas*> ActiveCanvasList();
 
     // The mode in force: a nested canvas answers its root's.
     RenderMode GetRenderMode() const;

@@ -78,13 +78,13 @@ protected:
 };
 
 TEST_F(AdsUiScaleTest, IsTheLargestScreenCanvasScaleOrOne) {
-    EXPECT_FLOAT_EQ(AdsScreenLayout::UiScale(GetWorld()), 1.0f);
+    EXPECT_FLOAT_EQ(AdsScreenLayout::UiScale(), 1.0f);
     MakeCanvas(Engine::RenderMode::WorldSpace, 3.0f);
     MakeCanvas(Engine::RenderMode::ScreenSpaceOverlay, 1.5f);
     Engine::Canvas& camera = MakeCanvas(Engine::RenderMode::ScreenSpaceCamera, 2.0f);
-    EXPECT_FLOAT_EQ(AdsScreenLayout::UiScale(GetWorld()), 2.0f);
+    EXPECT_FLOAT_EQ(AdsScreenLayout::UiScale(), 2.0f);
     camera.SetEnabled(false);
-    EXPECT_FLOAT_EQ(AdsScreenLayout::UiScale(GetWorld()), 1.5f);
+    EXPECT_FLOAT_EQ(AdsScreenLayout::UiScale(), 1.5f);
 }
 
 struct GateStep {
