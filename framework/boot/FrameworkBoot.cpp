@@ -1,5 +1,6 @@
 #include "framework/boot/FrameworkBoot.h"
 
+#include "engine/content/ActionRegistry.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "framework/animation_sequence/AnimationSequence.h"
@@ -46,6 +47,9 @@ void RegisterFrameworkTypes() {
     Engine::TypeRegistry::Register(SceneLoaderButton::StaticType());
     Engine::TypeRegistry::Register(SceneLoaderSos::StaticType());
     Engine::TypeRegistry::Register(View::StaticType());
+    // Designers close a view from its own events (a loading screen when it completes).
+    Engine::ActionRegistry::Register<View>(
+        "Close", [](View& target, const Engine::ActionArgument&) { target.Close(); });
     Engine::TypeRegistry::Register(ViewButtonOpen::StaticType());
     Engine::TypeRegistry::Register(ViewContainer::StaticType());
     Engine::TypeRegistry::Register(ViewExtraBackground::StaticType());

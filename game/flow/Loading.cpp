@@ -7,15 +7,12 @@
 #include "engine/tween/VirtualTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/view/View.h"
 
 namespace Game {
 
 void Loading::RegisterActions() {
     Engine::ActionRegistry::Register<Loading>(
         "StartLoading", [](Loading& target, const Engine::ActionArgument&) { target.StartLoading(); });
-    Engine::ActionRegistry::Register<VxFramework::View>(
-        "Close", [](VxFramework::View& target, const Engine::ActionArgument&) { target.Close(); });
 }
 
 void Loading::VisitFields(Engine::FieldVisitor& visitor) {

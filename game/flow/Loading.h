@@ -19,8 +19,7 @@ namespace Game {
 class Loading final : public Engine::Component {
     ENGINE_OBJECT_TYPE(Loading, "Game.Loading", Engine::Component)
 public:
-    // Registers the designer actions: "StartLoading" on Loading, "Close" on View (the loading view's
-    // completion closes it).
+    // Registers the designer action "StartLoading" on Loading.
     static void RegisterActions();
 
     // Restarts the bar from 0 (killing a running one); called at the first frame.
